@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "platform/files.h"
+
+namespace vantrell {
+
+/// A few choices kept across runs. Every change is written at once; when that fails it is logged,
+/// and the value still holds for this run.
+class Preferences {
+ public:
+  explicit Preferences(Path file);
+
+  /// 0 when missing.
+  int GetInt(const std::string& key) const;
+  /// Empty when missing.
+  std::string GetString(const std::string& key) const;
+  void SetInt(const std::string& key, int value) { Set(key, value); }
+  void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+
+ private:
+  using Value = std::variant<int, std::string>;
+
+  template <class T>
+  T Get(const std::string& key) const;
+  void Set(const std::string& key, Value value);
+
+  Path file;
+  std::map<std::string, Value> values;
+};
+
+}  // namespace vantrell

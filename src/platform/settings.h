@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/files.h"
+
+namespace vantrell {
+
+/// The deployment settings. `settings.toml` says what each one means.
+struct Settings {
+  std::string damn;  // the file key
+};
+
+/// Reads the shipped file and, over it, the user's own. Throws a `FileError` naming the setting
+/// that is missing, unknown or wrong.
+Settings LoadSettings(const Path& shipped, const std::optional<Path>& own);
+
+}  // namespace vantrell
