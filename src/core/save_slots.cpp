@@ -1,0 +1,67 @@
+#include "core/save_slots.h"
+
+#include "core/envelope.h"
+#include "core/stored_form.h"
+#include "platform/log.h"
+#include "ui/rich_text.h"
+
+namespace vantrell {
+
+SaveSlots::SaveSlots(Core& core)
+    : core(core), PanelSave(core.screen, "core/Save"), dialog(core.screen, "core/Slot") {
+  PanelSave.save.OnTap([this] { SaveNormal(); });
+  PanelSave.quick.OnTap([this] { SaveQuick(); });
+  dialog.load.OnTap([this] { LoadConfim(); });
+  dialog.remove.OnTap([this] { LoadDelete(); });
+}
+
+void SaveSlots::SaveShow() {
+  ListSlots(core.platform, PanelSave.slots, "选择",
+            [this](const std::string& slot) { LoadShow(slot); });
+  PanelSave.Show();
+}
+
+void SaveSlots::SaveGame(std::string_view slot) {
+  if (!IsSlotName(slot)) return core.feedback.InfoShow("存档名过长或含有不能使用的字符！");
+
+  const Path file = SlotFile(core.platform, slot);
+  std::error_code ignored;
+  const bool existed = exists(file, ignored);
+  try {
+    WriteEnvelope(file, ToJson(core.saveData), core.platform.settings.damn);
+  } catch (const FileError& error) {
+    LogError("Saving failed: {}", error.what());
+    core.feedback.MessageShow("<color=red>存档失败</color>，请检查存储空间");
+    return core.feedback.InfoShow("存档失败，请检查存储空间！");
+  }
+
+  if (!existed) {
+    core.feedback.InfoShow("已存档！");
+  } else if (slot != kAutoSlot) {
+    core.feedback.InfoShow("已覆盖存档！");
+  }
+  if (PanelSave.IsShown()) SaveShow();
+}
+
+void SaveSlots::SaveNormal() {
+  if (PanelSave.SaveInput.Text().empty()) return core.feedback.InfoShow("请输入存档名！");
+  SaveGame(PanelSave.SaveInput.Text());
+}
+
+void SaveSlots::LoadShow(const std::string& slot) {
+  loadname = slot;
+  dialog.title.SetText("存档：" + ui::Literal(slot));
+  dialog.Show();
+}
+
+void SaveSlots::LoadConfim() { RestartInSlot(core.platform, core.scenes, loadname); }
+
+void SaveSlots::LoadDelete() {
+  std::error_code error = std::make_error_code(std::errc::invalid_argument);
+  if (IsSlotName(loadname)) std::filesystem::remove(SlotFile(core.platform, loadname), error);
+  if (error) core.feedback.InfoShow("删除失败！");
+  dialog.Hide();
+  SaveShow();
+}
+
+}  // namespace vantrell

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/core.h"
+#include "core/slot_files.h"
+
+namespace vantrell {
+
+struct SavePanel : ui::Panel {
+  using Panel::Panel;
+  ui::Rows<SlotCard> slots{this, "slots"};
+  ui::Input SaveInput{this, "slotName"};
+  ui::Button save{this, "save", "保存"};
+  ui::Button quick{this, "quick", "快速存档"};
+  ui::CloseButton close{this};
+};
+
+struct SlotPanel : ui::Panel {
+  using Panel::Panel;
+  ui::Label title{this, "title"};
+  ui::Button load{this, "load", "读取"};
+  ui::Button remove{this, "remove", "删除"};
+  ui::CloseButton close{this, "取消"};
+};
+
+/// Saves the running game, lists the slots, and loads or deletes the chosen one.
+class SaveSlots {
+ public:
+  explicit SaveSlots(Core& core);
+
+  void SaveShow();
+  void SaveQuick() { SaveGame(kQuickSlot); }
+  void SaveGame(std::string_view slot);
+
+  /// The slot that was chosen last; empty when none was.
+  const std::string& Chosen() const { return loadname; }
+
+ private:
+  void SaveNormal();
+  void LoadShow(const std::string& slot);
+  void LoadConfim();
+  void LoadDelete();
+
+  Core& core;
+  SavePanel PanelSave;
+  SlotPanel dialog;
+  std::string loadname;
+};
+
+}  // namespace vantrell
