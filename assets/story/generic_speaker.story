@@ -1,0 +1,5 @@
+flowchart NextFlowChart
+
+# Any line that the game composes itself.
+== 闲聊家
+GongJu: {Name}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QJSValue>
+#include <QPointer>
+
+#include <vector>
+
+#include "game/director.h"
+#include "platform/signal.h"
+#include "ui/picture_book.h"
+
+class QQmlEngine;
+
+namespace vantrell {
+
+class WidgetAdapter;
+
+/// Between the rules and QML: input goes down through it, and afterwards it renews the adapters of
+/// the widgets that changed.
+class Bridge {
+ public:
+  /// Throws `FileError` when the art cannot be read.
+  Bridge(Director& director, Path artFolder) : director(director), pictures(std::move(artFolder)) {}
+
+  void Attach(QQmlEngine& qml) { engine = &qml; }
+
+  /// A new adapter for a widget and its children. It belongs to QML's garbage collector.
+  QJSValue Adapt(ui::Widget& widget);
+  const ui::PictureBook& Pictures() const { return pictures; }
+
+  void Handle(const std::function<void(ui::Screen&)>& input);
+  void RefreshLater(WidgetAdapter& adapter);
+  void Refresh();
+
+  Signal<> refreshed;
+
+ private:
+  Director& director;
+  const ui::PictureBook pictures;
+  QQmlEngine* engine = nullptr;
+  std::vector<QPointer<WidgetAdapter>> stale;
+};
+
+}  // namespace vantrell

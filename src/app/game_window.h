@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QQuickView>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+#include "app/bridge.h"
+
+namespace vantrell {
+
+/// Sends Qt's warnings, QML's among them, to the log as errors. Call it before making the
+/// application.
+void LogQtMessages();
+
+/// The window: draws a director's screen, each panel from its own QML file, loaded when the panel
+/// is first shown.
+class GameWindow {
+ public:
+  GameWindow(Director& director, const Path& assetsFolder);
+  ~GameWindow();
+
+  /// Runs frames in real time from now on, and ends the application when the game quits.
+  void Run();
+  /// One frame, for whoever keeps the time instead.
+  void Frame(float seconds);
+  /// Shows what the rules have changed since the last frame or input.
+  void Refresh() { bridge.Refresh(); }
+
+  QQuickView& View() { return *view; }
+  /// Null for a panel that has not been shown yet.
+  QQuickItem* ItemOf(const ui::Panel& panel) const;
+
+ private:
+  void ArrangePanels();
+  QQuickItem* LoadPanel(ui::Panel& panel);
+  void DropPanels();
+
+  Director& director;
+  Bridge bridge;
+  std::unique_ptr<QQuickView> view;
+  std::map<const ui::Panel*, QQuickItem*> items;
+  std::vector<ui::Panel*> arranged;
+  const ui::Panel* focused = nullptr;
+  QTimer frameTimer;
+  QElapsedTimer sinceLastFrame;
+};
+
+}  // namespace vantrell

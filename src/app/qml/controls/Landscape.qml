@@ -1,0 +1,26 @@
+import QtQuick
+
+// Sky and mountains, fading into the background at the foot. Children stand behind the mountains.
+Rectangle {
+    id: landscape
+
+    property color sky: Theme.nightSky
+    property string ridges: "ridges-low"
+    default property alias heavens: heavens.data
+
+    gradient: Gradient {
+        GradientStop { position: 0; color: landscape.sky }
+        GradientStop { position: 0.8; color: Theme.haze }
+        GradientStop { position: 0.95; color: Theme.background }
+    }
+
+    Item {
+        id: heavens
+        anchors.fill: parent
+    }
+    Drawing {
+        anchors.fill: parent
+        fillMode: Image.Stretch
+        source: Theme.art + "scenery/" + landscape.ridges + ".svg"
+    }
+}

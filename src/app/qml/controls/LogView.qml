@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+
+// Lines of text in a well, following the newest.
+Rectangle {
+    id: well
+
+    required property var widget
+    property color textColour: Theme.quietText
+
+    visible: widget.shown
+    radius: Theme.radius
+    color: Theme.well
+    Layout.fillWidth: true
+
+    RowList {
+        id: lines
+
+        anchors.fill: parent
+        anchors.margins: Theme.gap + 2
+        widget: well.widget
+        emptyText: ""
+        onHeightChanged: Qt.callLater(positionViewAtEnd)
+
+        Connections {
+            target: well.widget
+            function onChanged() { lines.positionViewAtEnd(); }
+        }
+        delegate: LabelView {
+            required property var row
+
+            widget: row
+            width: lines.width - Theme.gap
+            color: well.textColour
+            font.pixelSize: Theme.noteSize
+        }
+    }
+}

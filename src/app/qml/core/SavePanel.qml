@@ -1,0 +1,9 @@
+import "../controls"
+
+Sheet {
+    title: "存档"
+
+    SlotList { widget: panel.slots }
+    InputView { widget: panel.slotName; placeholderText: "存档名" }
+    ButtonRow { widgets: [panel.quick, panel.save]; main: panel.save }
+}

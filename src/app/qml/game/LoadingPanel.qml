@@ -1,0 +1,7 @@
+import "../controls"
+
+PanelView {
+    fades: false
+
+    Note { anchors.centerIn: parent; text: "加载中……" }
+}

@@ -1,0 +1,32 @@
+// Everything that joins one feature to another from above: the signals that run against the
+// order of the folders, the story's ways into the game, and the player's.
+
+#include "game/game_manager.h"
+#include "world/story_bridge.h"
+
+namespace vantrell {
+
+void GameManager::ConnectFeatures() {
+  core.grants.equipWanted.Connect([this](const std::string& name, const std::string& rarity) {
+    generator.Start(name, rarity, Grants::kEquipSeconds);
+  });
+}
+
+void GameManager::ConnectStory() {
+  DefineStoryChecks(core);
+  core.story.vocabulary.waits["progress"] = [this] { return core.feedback.IsProcessing(); };
+}
+
+void GameManager::BuildMenus() {
+  core.home.bar.Add("更多", [this] { menu.Open(); });
+
+  menu.AddGroup("存档与设置", {
+                                  {"存档读档", [this] { saves.SaveShow(); }},
+                                  {"快速存档", [this] { saves.SaveQuick(); }},
+                              });
+  menu.AddGroup("其他", {
+                            {"返回标题", [this] { exits.BackStart(); }},
+                        });
+}
+
+}  // namespace vantrell

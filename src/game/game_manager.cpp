@@ -1,0 +1,27 @@
+#include "game/game_manager.h"
+
+namespace vantrell {
+
+GameManager::GameManager(Platform& platform, Scenes& scenes) : core(platform, scenes) {
+  Instance = this;
+  ConnectFeatures();
+  ConnectStory();
+  BuildMenus();
+  loader.InitializeData(platform.assetsFolder);
+}
+
+GameManager::~GameManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::Frame(float seconds, bool back) {
+  core.frames.RunFrame(seconds, [&] { dskfj(seconds, back); });
+}
+
+void GameManager::dskfj(float seconds, bool back) {
+  core.feedback.Tick(seconds);
+  core.story.Tick(seconds);
+  if (back) exits.ToggleQuitDialog();
+}
+
+}  // namespace vantrell

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/core.h"
+#include "core/save_slots.h"
+#include "game/exits.h"
+#include "game/loader.h"
+#include "game/menu.h"
+#include "game/new_game.h"
+#include "game/scene.h"
+#include "inventory/equipment_generator.h"
+#include "world/end_handler.h"
+#include "world/travel.h"
+
+namespace vantrell {
+
+/// The main scene: owns every feature, connects them, and runs the frame tick.
+/// A feature is declared after those that it uses.
+class GameManager : public Scene {
+ public:
+  /// The newest main scene, for the application shell. Rules never go through it.
+  static inline GameManager* Instance = nullptr;
+
+  GameManager(Platform& platform, Scenes& scenes);
+  ~GameManager() override;
+
+  /// Those of every feature; in game_needs.cpp.
+  static void ListNeeds(Needs& needs);
+
+  ui::Screen& Widgets() override { return core.screen; }
+  void Frame(float seconds, bool back) override;
+
+  Core core;
+  SaveSlots saves{core};
+
+  // Inventory and character
+  EquipmentGenerator generator{core};
+
+  // World and story
+  Travel travel{core};
+  EndHandler endHandler{core, travel};
+
+  // The scene as a whole
+  Exits exits{core};
+  Menu menu{core};
+  NewGame newGame{core};
+  Loader loader{core, travel, newGame};
+
+ private:
+  // In connections.cpp.
+  void ConnectFeatures();
+  void ConnectStory();
+  void BuildMenus();
+
+  /// The frame tick.
+  void dskfj(float seconds, bool back);
+};
+
+}  // namespace vantrell

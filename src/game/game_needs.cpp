@@ -1,0 +1,10 @@
+#include "game/game_manager.h"
+
+namespace vantrell {
+
+void GameManager::ListNeeds(Needs& needs) {
+  Travel::ListNeeds(needs);
+  NewGame::ListNeeds(needs);
+}
+
+}  // namespace vantrell

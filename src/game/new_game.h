@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/core.h"
+
+namespace vantrell {
+
+struct StatRow : ui::Row {
+  using Row::Row;
+  ui::Label title{this, "title"};
+  ui::Label rolled{this, "rolled"};
+};
+
+struct NewGamePanel : ui::Panel {
+  using Panel::Panel;
+  ui::Picture portrait{this, "portrait"};
+  ui::Buttons portraits{this, "portraits"};
+  ui::Input heroName{this, "heroName"};
+  ui::Rows<StatRow> stats{this, "stats"};
+  ui::Button roll{this, "roll", "重新随机"};
+  ui::Button start{this, "start", "开始游戏"};
+  ui::Button skip{this, "skip", "跳过剧情"};
+  ui::Button close{this, "close", "返回"};
+};
+
+/// Rolls and names a hero, builds the running game from the catalogue, and starts the story.
+class NewGame {
+ public:
+  static constexpr int kPortraits = 6;
+
+  explicit NewGame(Core& core);
+  static void ListNeeds(Needs& needs);
+
+  void StartGame();
+
+ private:
+  enum class Opening { kPlay, kSkip };
+
+  void StartStats();
+  void StartProfile(int number);
+  void StartName() { startname = PanelStart.heroName.Text(); }
+  void StartConfim(Opening opening);
+  void GiveNameGift();
+  void ApplyRolledValues();
+
+  Core& core;
+  NewGamePanel PanelStart;
+  std::array<int, 13> startstats{};
+  std::string startname;
+  std::string startprofile;
+};
+
+/// Hands the hero the guide, unless they have it.
+void GiveGuide(Core& core);
+
+}  // namespace vantrell

@@ -1,0 +1,43 @@
+#include "inventory/equipment_generator.h"
+
+#include "inventory/equipment_rules.h"
+#include "platform/log.h"
+
+namespace vantrell {
+namespace {
+
+constexpr GeneratorTuning kTimed{.purpleM = 3.3f,
+                                 .sizeLow = 6,
+                                 .sizeHigh = 11,
+                                 .gradeLow = 1,
+                                 .speedLow = 1.3f,
+                                 .speedHigh = 0.5f};
+
+}  // namespace
+
+void PieceCard::Present(const Equip& piece) {
+  icon.SetPicture("Equip" + piece.Name, piece.Rarity);
+  details.SetText(CardText(piece));
+  Replay();
+}
+
+EquipmentGenerator::EquipmentGenerator(Core& core)
+    : core(core), ShowCard(core.screen, "inventory/NewPiece") {}
+
+void EquipmentGenerator::Start(std::string name, std::string rarity, float seconds) {
+  routines.Start(CreateEquipment(std::move(name), std::move(rarity), seconds));
+}
+
+Routine EquipmentGenerator::CreateEquipment(std::string name, std::string rarity, float seconds) {
+  co_await Seconds(seconds);
+  const Equip* pattern = FindLast(core.gameData.Equip, name);
+  if (!pattern || !CanGenerate(*pattern)) {
+    LogError("CreateEquipment: the catalogue has no usable piece named {}", name);
+    co_return;
+  }
+  core.saveData.Equip.push_back(GeneratePiece(*pattern, rarity, kTimed, core.draws));
+  ShowCard.card.Present(core.saveData.Equip.back());
+  ShowCard.Raise();
+}
+
+}  // namespace vantrell
