@@ -1,0 +1,44 @@
+#include "support/game_test.h"
+
+#include <cstdlib>
+
+namespace vantrell {
+
+Player::Mode TestMode() {
+  return std::getenv("VANTRELL_WINDOW") ? Player::Mode::kWindow : Player::Mode::kDirect;
+}
+
+void StartNewGame(Player& player) {
+  player.Tap("新的江湖");
+  player.Tap("跳过剧情");
+  player.Wait(4);
+}
+
+TitleTest::TitleTest(Player::Mode mode) : player({.dataFolder = data.path, .seed = 1}, mode) {
+  player.platform.clock.Set(MakeDateTime(2026, 3, 5, 12));
+}
+
+TitleTest::~TitleTest() { EXPECT_THAT(log.TakeErrors(), IsEmpty()); }
+
+void TitleTest::SaveAndLoad() {
+  player.Tap("更多");
+  player.Tap("存档读档");
+  player.Tap("快速存档");
+  player.Tap("选择", "存档：快速存档");
+  player.Tap("读取");
+}
+
+void TitleTest::PlayScript(const std::string& steps, const std::string& chart) {
+  const std::string message = fmt::format("test {}", ++scripts);
+  core().story.Load(flowchart::ReadScript(
+      fmt::format("flowchart {}\n== {}\n{}", chart, message, steps), "test.story"));
+  core().story.BroadcastFlowMessage(message);
+  player.Wait(0);
+}
+
+void TitleTest::Shot(const std::string& name) {
+  if (const char* folder = std::getenv("VANTRELL_SHOTS"))
+    player.Shot(Path(folder) / (name + ".png"));
+}
+
+}  // namespace vantrell
