@@ -1,0 +1,62 @@
+#include "support/game_test.h"
+
+namespace vantrell {
+namespace {
+
+using NewGameTest = TitleTest;
+
+TEST_F(NewGameTest, TheHeroIsWhatThePanelShowed) {
+  player.Tap("新的江湖");
+  draws.QueueWhole({999, 0, 21, 22, 6, 11, 12, 13, 14, 15, 16, 17, 999});
+  player.Tap("重新随机");
+  EXPECT_THAT(player.Text("stats"), ShowsAll("生命\n120\n内力\n80\n", "悟性\n99\n"));
+  player.Tap("头像3");
+  player.Type("heroName", "");
+  player.Tap("跳过剧情");
+  EXPECT_THAT(player.Screen(), Shows("请输入姓名！"));
+  player.Type("heroName", "叶知秋");
+  Shot("new_game");
+  player.Tap("跳过剧情");
+
+  const Character& h = hero();
+  EXPECT_EQ(std::tuple(h.Name(), h.Profile, h.Hp(), h.Mp()),
+            std::tuple("叶知秋", "Character2", 120.0, 80.0));
+  EXPECT_THAT((std::vector<double>{h.Attack, h.Defend, h.Speed}), ElementsAre(21, 22, 6));
+  EXPECT_THAT((std::vector<int>{h.Quan, h.Dao, h.Gun, h.Anqi, h.Nei, h.Yi, h.Du, h.Smart}),
+              ElementsAre(11, 12, 13, 14, 15, 16, 17, 99));
+  EXPECT_EQ(player.Text("day") + "/" + player.Text("hour"), "1/8");
+  EXPECT_THAT(player.Text("log"),
+              ::testing::StartsWith("欢迎来到Vantrell！当前版本：0.392\n你来到了木屋\n"));
+  EXPECT_TRUE(core().lookups.ItemCheck("任务攻略", 1));
+}
+
+TEST_F(NewGameTest, SomeNamesBringAGift) {
+  player.Tap("新的江湖");
+  player.Type("heroName", "Vostrik");
+  player.Tap("跳过剧情");
+  EXPECT_THAT(player.Text("toasts"), Shows("金钱+80000\n好巧哦，你也是Vostrik？"));
+  EXPECT_EQ(hero().Money(), core().gameData.Character.Money() + 80'000);
+}
+
+TEST_F(NewGameTest, TheTitleChangesItsTipEveryFiveSeconds) {
+  const std::string first = player.Text("tip");
+  draws.QueueWhole({3});
+  player.Wait(4.9);
+  EXPECT_EQ(player.Text("tip"), first);
+  player.Wait(0.2);
+  EXPECT_EQ(player.Text("tip"), "提示：日常任务可重复完成。");
+}
+
+TEST_F(NewGameTest, TheBackKeyTogglesTheQuitDialog) {
+  StartNewGame(player);
+  player.Back();
+  player.Back();
+  EXPECT_EQ(player.TopPanel(), "core/Home");
+  player.Back();
+  Shot("quit");
+  player.Tap("退出游戏");
+  EXPECT_TRUE(player.director.HasQuit());
+}
+
+}  // namespace
+}  // namespace vantrell
