@@ -17,6 +17,14 @@ void GameManager::ConnectStory() {
   core.story.vocabulary.waits["progress"] = [this] { return core.feedback.IsProcessing(); };
 }
 
+void GameManager::ConnectDailyLife() {
+  core.saveData.dayBegan.Connect([this] { rollover.NewDay(); });
+
+  core.story.vocabulary.commands.insert({
+      {"XuanShangShow", [this] { bounties.XuanShangShow(); }},
+  });
+}
+
 void GameManager::BuildMenus() {
   core.home.bar.Add("更多", [this] { menu.Open(); });
 
@@ -24,6 +32,9 @@ void GameManager::BuildMenus() {
                                   {"存档读档", [this] { saves.SaveShow(); }},
                                   {"快速存档", [this] { saves.SaveQuick(); }},
                               });
+  menu.AddGroup("江湖日常", {
+                                {"当前悬赏", [this] { bounties.XuanShangDetail(); }},
+                            });
   menu.AddGroup("其他", {
                             {"返回标题", [this] { exits.BackStart(); }},
                         });

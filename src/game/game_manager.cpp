@@ -6,6 +6,7 @@ GameManager::GameManager(Platform& platform, Scenes& scenes) : core(platform, sc
   Instance = this;
   ConnectFeatures();
   ConnectStory();
+  ConnectDailyLife();
   BuildMenus();
   loader.InitializeData(platform.assetsFolder);
 }
@@ -21,6 +22,7 @@ void GameManager::Frame(float seconds, bool back) {
 void GameManager::dskfj(float seconds, bool back) {
   core.feedback.Tick(seconds);
   core.story.Tick(seconds);
+  rollover.Tick(seconds);
   if (back) exits.ToggleQuitDialog();
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/core.h"
 #include "core/save_slots.h"
+#include "daily/bounties.h"
+#include "daily/day_rollover.h"
 #include "game/exits.h"
 #include "game/loader.h"
 #include "game/menu.h"
@@ -39,6 +41,10 @@ class GameManager : public Scene {
   Travel travel{core};
   EndHandler endHandler{core, travel};
 
+  // Daily life
+  Bounties bounties{core};
+  DayRollover rollover{core, saves, bounties};
+
   // The scene as a whole
   Exits exits{core};
   Menu menu{core};
@@ -50,6 +56,7 @@ class GameManager : public Scene {
   void ConnectFeatures();
   void ConnectStory();
   void BuildMenus();
+  void ConnectDailyLife();
 
   /// The frame tick.
   void dskfj(float seconds, bool back);

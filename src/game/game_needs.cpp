@@ -5,6 +5,10 @@ namespace vantrell {
 void GameManager::ListNeeds(Needs& needs) {
   Travel::ListNeeds(needs);
   NewGame::ListNeeds(needs);
+
+  // Daily life
+  Bounties::ListNeeds(needs);
+  DayRollover::ListNeeds(needs);
 }
 
 }  // namespace vantrell

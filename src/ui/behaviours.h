@@ -9,6 +9,8 @@ namespace vantrell::ui {
 class AutoDisappear {
  public:
   AutoDisappear(Widget& widget, float lasttime) : widget(widget), lasttime(lasttime) {}
+  /// Gives the widget its whole time again.
+  void Restart() { a = 0; }
   void Tick(float seconds);
 
  private:

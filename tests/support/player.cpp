@@ -13,6 +13,7 @@ namespace vantrell {
 namespace {
 
 constexpr std::string_view kStoryPanel = "flowchart/Story";
+constexpr std::string_view kDayBanner = "daily/DayBanner";
 constexpr int kMostStorySteps = 20'000;
 
 bool IsRow(const ui::Widget& widget) {
@@ -111,7 +112,9 @@ void Player::WaitUntil(const std::function<bool()>& done, double longest) {
 
 std::string Player::Skip() {
   std::string said;
-  for (int steps = 0; TopPanel() == kStoryPanel && Text("choices").empty(); ++steps) {
+  for (int steps = 0;; ++steps) {
+    if (TopPanel() == kDayBanner) Tap("close");
+    if (TopPanel() != kStoryPanel || !Text("choices").empty()) break;
     if (steps > kMostStorySteps) Fail("the scene does not end");
     if (!CanTap("next")) {
       hands->Frame(frameSeconds);

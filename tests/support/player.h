@@ -36,7 +36,8 @@ class Player {
   void Wait(double seconds);
   /// Lets frames pass until `done`, and fails when `longest` seconds were not enough.
   void WaitUntil(const std::function<bool()>& done, double longest = 60);
-  /// Taps through story lines up to a menu or the end, and returns what was said.
+  /// Taps through story lines and the day's banner, up to a menu or the end, and returns what was
+  /// said.
   std::string Skip();
 
   /// The texts of the top panel and of any progress bar, notice and toasts, one to a line.

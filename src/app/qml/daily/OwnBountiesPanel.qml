@@ -1,0 +1,7 @@
+import QtQuick.Layouts
+import "../controls"
+
+Dialog {
+    LabelView { widget: panel.summary; Layout.fillWidth: true }
+    ButtonRow { widgets: [panel.close] }
+}
