@@ -22,6 +22,7 @@ QJSValue Bridge::Adapt(ui::Widget& widget) {
 }
 
 void Bridge::Handle(const std::function<void(ui::Screen&)>& input) {
+  stirred.Emit();
   director.Handle(input);
   Refresh();
 }
@@ -29,6 +30,7 @@ void Bridge::Handle(const std::function<void(ui::Screen&)>& input) {
 void Bridge::RefreshLater(WidgetAdapter& adapter) { stale.emplace_back(&adapter); }
 
 void Bridge::Refresh() {
+  if (!stale.empty()) stirred.Emit();
   for (const QPointer<WidgetAdapter>& adapter : std::exchange(stale, {})) {
     if (adapter) adapter->Refresh();
   }

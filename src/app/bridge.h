@@ -33,6 +33,7 @@ class Bridge {
   void Refresh();
 
   Signal<> refreshed;
+  Signal<> stirred;  // by input, or by a widget that changed
 
  private:
   Director& director;

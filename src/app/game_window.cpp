@@ -14,6 +14,9 @@ namespace {
 
 constexpr QSize kCanvas{405, 810};
 constexpr int kFrameMilliseconds = 16;
+// When nothing has moved for a while the frames come more slowly, which spares the battery.
+constexpr int kRestingFrameMilliseconds = 50;
+constexpr int kMillisecondsUntilRest = 1000;
 constexpr float kLongestFrame = 0.25f;  // after a stall, the game goes on rather than catches up
 
 /// A view that hands the back key to the game, whichever item has the focus.
@@ -73,7 +76,13 @@ void GameWindow::Run() {
     sinceLastFrame.start();
     Frame(std::min(seconds, kLongestFrame));
     if (director.HasQuit()) QCoreApplication::quit();
+    if (sinceStirred.hasExpired(kMillisecondsUntilRest)) SetPace(kRestingFrameMilliseconds);
   });
+  bridge.stirred.Connect([this] {
+    sinceStirred.start();
+    SetPace(kFrameMilliseconds);
+  });
+  sinceStirred.start();
   sinceLastFrame.start();
   frameTimer.start(kFrameMilliseconds);
   view->show();
@@ -87,6 +96,10 @@ void GameWindow::Frame(float seconds) {
 QQuickItem* GameWindow::ItemOf(const ui::Panel& panel) const {
   const auto found = items.find(&panel);
   return found == items.end() ? nullptr : found->second;
+}
+
+void GameWindow::SetPace(int milliseconds) {
+  if (frameTimer.interval() != milliseconds) frameTimer.setInterval(milliseconds);
 }
 
 void GameWindow::ArrangePanels() {

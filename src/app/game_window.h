@@ -34,6 +34,7 @@ class GameWindow {
   QQuickItem* ItemOf(const ui::Panel& panel) const;
 
  private:
+  void SetPace(int milliseconds);
   void ArrangePanels();
   QQuickItem* LoadPanel(ui::Panel& panel);
   void DropPanels();
@@ -46,6 +47,7 @@ class GameWindow {
   const ui::Panel* focused = nullptr;
   QTimer frameTimer;
   QElapsedTimer sinceLastFrame;
+  QElapsedTimer sinceStirred;
 };
 
 }  // namespace vantrell
