@@ -15,6 +15,7 @@ void GameManager::ConnectFeatures() {
 void GameManager::ConnectStory() {
   DefineStoryChecks(core);
   core.story.vocabulary.waits["progress"] = [this] { return core.feedback.IsProcessing(); };
+  core.story.vocabulary.waits["reward"] = [this] { return rewards.IsShown(); };
 }
 
 void GameManager::ConnectDailyLife() {

@@ -9,7 +9,9 @@
 #include "game/menu.h"
 #include "game/new_game.h"
 #include "game/scene.h"
+#include "inventory/descriptions.h"
 #include "inventory/equipment_generator.h"
+#include "inventory/rewards.h"
 #include "world/end_handler.h"
 #include "world/travel.h"
 
@@ -36,6 +38,8 @@ class GameManager : public Scene {
 
   // Inventory and character
   EquipmentGenerator generator{core};
+  Rewards rewards{core};
+  Descriptions descriptions{core};
 
   // World and story
   Travel travel{core};

@@ -122,8 +122,10 @@ Equip GeneratePiece(const Equip& pattern, std::string_view rarity, const Generat
   return piece;
 }
 
+std::string_view AttributeName(int kind) { return IsAttribute(kind) ? kAttributes[kind].name : ""; }
+
 std::string Line(int kind, double value) {
-  return fmt::format("{}+{}", IsAttribute(kind) ? kAttributes[kind].name : "", TwoDecimals(value));
+  return fmt::format("{}+{}", AttributeName(kind), TwoDecimals(value));
 }
 
 double AddScore(int kind, double value) {

@@ -35,6 +35,8 @@ bool CanGenerate(const Equip& pattern);
 Equip GeneratePiece(const Equip& pattern, std::string_view rarity, const GeneratorTuning& tuning,
                     Draws& draws);
 
+/// Such as "攻击"; empty for an unknown id.
+std::string_view AttributeName(int kind);
 /// Such as "攻击+12.35".
 std::string Line(int kind, double value);
 /// What an attribute adds to a piece's score.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "core/records.h"
+
+// What a skill does, in words. The effects themselves belong to the battle.
+namespace vantrell {
+
+/// Cost, effect, states, targets and hits at its current level, each after a line break.
+std::string SkillEffectText(const Skill& skill);
+std::string SkillProgressText(const Skill& skill);
+/// Each special effect after a line break.
+std::string SkillSpecialText(const Skill& skill);
+
+}  // namespace vantrell
