@@ -12,6 +12,7 @@
 #include "inventory/descriptions.h"
 #include "inventory/equipment_generator.h"
 #include "inventory/rewards.h"
+#include "online/network_time.h"
 #include "world/end_handler.h"
 #include "world/travel.h"
 
@@ -44,6 +45,9 @@ class GameManager : public Scene {
   // World and story
   Travel travel{core};
   EndHandler endHandler{core, travel};
+
+  // Online services
+  NetworkTime networkTime{core};
 
   // Daily life
   Bounties bounties{core};

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/network.h"
+
 namespace vantrell {
 namespace {
 
@@ -39,7 +41,10 @@ Platform::Platform(const LaunchOptions& options)
       dataFolder(options.dataFolder ? *options.dataFolder : StandardDataFolder()),
       settings(LoadSettings(assetsFolder / "settings.toml", options.settingsFile)),
       preferences(dataFolder / "preferences.toml"),
-      draws(options.seed ? Draws(*options.seed) : Draws()) {}
+      draws(options.seed ? Draws(*options.seed) : Draws()),
+      network(std::make_unique<Network>()) {}
+
+Platform::~Platform() = default;
 
 std::string Platform::DeviceIdentifier() {
   std::string seed = MachineId();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "platform/settings.h"
 
 namespace vantrell {
+
+class Network;
 
 /// What a command line or a test may choose; whatever is left out has its usual value.
 struct LaunchOptions {
@@ -28,6 +31,7 @@ class Platform {
  public:
   /// Throws `FileError` when the settings are bad.
   explicit Platform(const LaunchOptions& options);
+  ~Platform();
 
   /// The same text in every run on this device, which tells nothing else about it.
   std::string DeviceIdentifier();
@@ -38,6 +42,7 @@ class Platform {
   Preferences preferences;
   Draws draws;
   Clock clock;
+  std::unique_ptr<Network> network;  // one that reaches nothing, until the application sets its own
 };
 
 }  // namespace vantrell

@@ -7,6 +7,8 @@
 #include <deque>
 #include <map>
 
+#include "platform/network.h"
+
 namespace vantrell {
 namespace {
 
@@ -66,6 +68,13 @@ bool IsFileKey(const std::string& key) {
   return key.size() == 32 && std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool IsServerOrNone(const std::string& server) { return server.empty() || IsServerAddress(server); }
+
+bool IsFileOrNone(const std::string& file) {
+  std::error_code unreadable;
+  return file.empty() || std::filesystem::is_regular_file(file, unreadable);
+}
+
 }  // namespace
 
 Settings LoadSettings(const Path& shipped, const std::optional<Path>& own) {
@@ -75,6 +84,11 @@ Settings LoadSettings(const Path& shipped, const std::optional<Path>& own) {
 
   Settings settings;
   settings.damn = reader.Take<std::string>("files.key", "a text of 32 digits", IsFileKey);
+  constexpr std::string_view kAddress = "empty, or an address such as \"https://host:port\"";
+  settings.cloudServer = reader.Take<std::string>("online.server", kAddress, IsServerOrNone);
+  settings.cloudCertificate =
+      reader.Take<std::string>("online.certificate", "empty, or a file", IsFileOrNone);
+  settings.timeServer = reader.Take<std::string>("online.time_server", kAddress, IsServerOrNone);
   reader.RefuseTheRest();
   return settings;
 }

@@ -10,6 +10,10 @@ namespace vantrell {
 /// The deployment settings. `settings.toml` says what each one means.
 struct Settings {
   std::string damn;  // the file key
+
+  std::string cloudServer;
+  std::string cloudCertificate;
+  std::string timeServer;
 };
 
 /// Reads the shipped file and, over it, the user's own. Throws a `FileError` naming the setting
