@@ -4,6 +4,7 @@
 #include "game/game_manager.h"
 #include "platform/text.h"
 #include "tools/packing.h"
+#include "tools/pool_check.h"
 #include "tools/record_check.h"
 #include "ui/picture_book.h"
 
@@ -16,6 +17,7 @@ Report CheckContent(const Path& assets) {
 
   Report report;
   CheckRecords(catalogue, report);
+  CheckPools(catalogue, report);
   CheckNeeds(catalogue, needs, report);
   CheckLetters(catalogue, assets / "letters", report);
   CheckPictures(catalogue, assets / "art", report);

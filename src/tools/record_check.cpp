@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::string_view kWorld = "大地图";
 constexpr std::size_t kTradeGoods = 8;
-constexpr std::string_view kSelfMutilation = "挥刀自宫";  // the one `Book::Learn` that is no skill
+// `Book::Learn` is a skill, or this word, or the description of what these manuals do in battle.
+constexpr std::string_view kSelfMutilation = "挥刀自宫";
+constexpr std::string_view kBattleManuals[] = {"双手互搏", "先天功"};
 
 constexpr std::string_view kNodeKinds[] = {Map::kPlace, Map::kPerson};
 constexpr std::string_view kMissionKinds[] = {"主线任务", "支线任务", "日常任务"};
@@ -155,7 +157,8 @@ class RecordChecker {
     ExpectWord("Rarity", manual.Rarity, Rarity);
     ExpectPositive("the length of Use", manual.TopLevel());
     ExpectUpTo("Level", manual.Level, manual.TopLevel());
-    if (!manual.Learn.empty() && manual.Learn != kSelfMutilation) {
+    if (!manual.Learn.empty() && manual.Learn != kSelfMutilation &&
+        !IsAmong(kBattleManuals, manual.Name)) {
       ExpectRecord("skill", manual.Learn, catalogue.Skill);
     }
     for (const BookAdd& gain : manual.Add) {
