@@ -23,6 +23,16 @@ void GameManager::ConnectDailyLife() {
 
   core.story.vocabulary.commands.insert({
       {"XuanShangShow", [this] { bounties.XuanShangShow(); }},
+      {"NewsNew", [this] { rumours.NewsNew("江湖中人"); }},
+      {"OpenMarket", [this] { market.OpenMarket(); }},
+      {"MakeWeaponOpen", [this] { forge.MakeWeaponOpen(); }},
+      {"MakeEquipOpen", [this] { forge.MakeEquipOpen(); }},
+      {"MedicineOpen", [this] { medicine.Open(); }},
+      {"CookOpen", [this] { cooking.Open(); }},
+      {"OpenCasino", [this] { casino.OpenCasino(); }},
+      {"CasinoExchange", [this] { casino.CasinoExchange(); }},
+      {"HerbOpenCard", [this] { herbCards.HerbOpenCard(); }},
+      {"OpenFish", [this] { angler.OpenFish(); }},
   });
 }
 
@@ -34,6 +44,8 @@ void GameManager::BuildMenus() {
                                   {"快速存档", [this] { saves.SaveQuick(); }},
                               });
   menu.AddGroup("江湖日常", {
+                                {"寻宝", [this] { treasureHunt.Open(); }},
+                                {"装备卡包", [this] { cardPacks.Open(); }},
                                 {"当前悬赏", [this] { bounties.XuanShangDetail(); }},
                             });
   menu.AddGroup("其他", {

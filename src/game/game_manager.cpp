@@ -22,6 +22,9 @@ void GameManager::Frame(float seconds, bool back) {
 void GameManager::dskfj(float seconds, bool back) {
   core.feedback.Tick(seconds);
   core.story.Tick(seconds);
+  angler.Tick(seconds);
+  herbCards.Tick(seconds);
+  treasureHunt.Tick(seconds);
   rollover.Tick(seconds);
   if (back) exits.ToggleQuitDialog();
 }

@@ -2,8 +2,17 @@
 
 #include "core/core.h"
 #include "core/save_slots.h"
+#include "daily/angler.h"
 #include "daily/bounties.h"
+#include "daily/card_packs.h"
+#include "daily/casino.h"
 #include "daily/day_rollover.h"
+#include "daily/forge.h"
+#include "daily/herb_cards.h"
+#include "daily/market.h"
+#include "daily/rumours.h"
+#include "daily/treasure_hunt.h"
+#include "daily/workshop.h"
 #include "game/exits.h"
 #include "game/loader.h"
 #include "game/menu.h"
@@ -52,6 +61,16 @@ class GameManager : public Scene {
   // Daily life
   Bounties bounties{core};
   DayRollover rollover{core, saves, bounties};
+  Rumours rumours{core};
+  Market market{core};
+  Forge forge{core, generator};
+  Workshop medicine{core, Medicine()};
+  Workshop cooking{core, Cooking()};
+  Casino casino{core};
+  HerbCards herbCards{core};
+  Angler angler{core};
+  TreasureHunt treasureHunt{core};
+  CardPacks cardPacks{core};
 
   // The scene as a whole
   Exits exits{core};

@@ -9,6 +9,13 @@ void GameManager::ListNeeds(Needs& needs) {
   // Daily life
   Bounties::ListNeeds(needs);
   DayRollover::ListNeeds(needs);
+  Rumours::ListNeeds(needs);
+  Forge::ListNeeds(needs);
+  Workshop::ListNeeds(needs);
+  Casino::ListNeeds(needs);
+  HerbCards::ListNeeds(needs);
+  Angler::ListNeeds(needs);
+  TreasureHunt::ListNeeds(needs);
 }
 
 }  // namespace vantrell

@@ -47,6 +47,11 @@ constexpr int kHoursPerDay = 24;
 
 }  // namespace
 
+std::string_view ShownName(std::string_view name) {
+  const Alias* alias = FindLast(kAliases, name);
+  return alias ? alias->caption : name;
+}
+
 Travel::Travel(Core& core) : core(core), view(&core.home, "place") {
   view.back.OnTap([this] { BackScene(); });
 }
@@ -114,10 +119,9 @@ void Travel::AddCard(const std::string& name) {
   const Map* node = FindLast(core.saveData.Map, name);
   if (!node) return LogError("The world lists {}, which is no place or person", name);
   const bool isPerson = node->Kind == Map::kPerson;
-  const Alias* alias = FindLast(kAliases, name);
 
   PlaceCard& card = view.SceneContent.Add();
-  card.title.SetText(ui::Literal(alias ? alias->caption : name));
+  card.title.SetText(ui::Literal(ShownName(name)));
   card.icon.SetPicture(isPerson ? NpcIcon(name) : "Map" + name,
                        isPerson ? RarityOf(core.saveData.Npc, name) : "");
   card.enter.SetShown(node->Kind == Map::kPlace);

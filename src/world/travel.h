@@ -24,6 +24,9 @@ struct PlaceView : ui::Widget {
   ui::Rows<PlaceCard> SceneContent{this, "cards"};
 };
 
+/// The name that a place or person goes by on its card and in gossip.
+std::string_view ShownName(std::string_view name);
+
 /// Walks the world tree and moves the game clock.
 class Travel {
  public:

@@ -18,6 +18,7 @@ QtObject {
     readonly property color main: "#a8382b"
     readonly property color hp: main
     readonly property color mp: "#2f5f86"
+    readonly property color felt: "#1c3329"
     readonly property color nightSky: "#1d2229"
     readonly property color daySky: "#37434c"
     readonly property color haze: "#4a4a44"

@@ -1,0 +1,4 @@
+flowchart NextFlowChart
+
+== 最近江湖上有什么传闻吗
+> NewsNew

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+
+Sheet {
+    id: workshop
+
+    readonly property var widget: panel.title
+
+    title: widget.text
+
+    Scroll {
+        ChoiceView { widget: workshop.panel.recipe; columns: widget.options.length > 4 ? 3 : 2 }
+    }
+    Card {
+        padding: Theme.gap + 4
+
+        RowLayout {
+            spacing: Theme.gap + 4
+
+            PictureView { widget: workshop.panel.product; size: 72 }
+            LabelView { widget: workshop.panel.effect; font.pixelSize: Theme.noteSize; Layout.fillWidth: true }
+        }
+        LabelView { widget: workshop.panel.use; font.pixelSize: Theme.noteSize; Layout.fillWidth: true }
+        LabelView { widget: workshop.panel.held; font.pixelSize: Theme.noteSize; Layout.fillWidth: true }
+    }
+    Note { text: "火候难料，十回里总有一回失手，原料不退。"; Layout.fillWidth: true }
+    ButtonRow { widgets: [panel.make]; main: panel.make }
+}

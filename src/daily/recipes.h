@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+
+namespace vantrell {
+
+struct Recipe {
+  std::string product;
+  std::vector<LimitNum> ingredients;
+};
+
+/// What a workshop does, and all that it can make.
+struct Craft {
+  std::string verb;
+  std::vector<Recipe> recipes;
+};
+
+const Craft& Medicine();
+const Craft& Cooking();
+
+}  // namespace vantrell
