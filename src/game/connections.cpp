@@ -16,6 +16,7 @@ void GameManager::ConnectStory() {
   DefineStoryChecks(core);
   core.story.vocabulary.waits["progress"] = [this] { return core.feedback.IsProcessing(); };
   core.story.vocabulary.waits["reward"] = [this] { return rewards.IsShown(); };
+  core.story.vocabulary.commands["LiBaoOpen"] = [this] { giftCodes.LiBaoOpen(); };
 }
 
 void GameManager::ConnectDailyLife() {
@@ -37,6 +38,13 @@ void GameManager::ConnectDailyLife() {
 }
 
 void GameManager::BuildMenus() {
+  constexpr std::pair<const char*, ListPanels::Key> kBar[] = {
+      {"人物", ListPanels::kCharacter}, {"物品", ListPanels::kItem},
+      {"装备", ListPanels::kEquip},     {"秘籍", ListPanels::kBook},
+      {"武功", ListPanels::kSkill},     {"任务", ListPanels::kMission}};
+  for (const auto& entry : kBar) {
+    core.home.bar.Add(entry.first, [this, key = entry.second] { lists.OpenPanel(key); });
+  }
   core.home.bar.Add("更多", [this] { menu.Open(); });
 
   menu.AddGroup("存档与设置", {
@@ -49,6 +57,7 @@ void GameManager::BuildMenus() {
                                 {"当前悬赏", [this] { bounties.XuanShangDetail(); }},
                             });
   menu.AddGroup("其他", {
+                            {"关于", [this] { about.AboutOpen(); }},
                             {"返回标题", [this] { exits.BackStart(); }},
                         });
 }

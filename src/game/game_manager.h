@@ -13,13 +13,16 @@
 #include "daily/rumours.h"
 #include "daily/treasure_hunt.h"
 #include "daily/workshop.h"
+#include "game/about.h"
 #include "game/exits.h"
+#include "game/gift_codes.h"
 #include "game/loader.h"
 #include "game/menu.h"
 #include "game/new_game.h"
 #include "game/scene.h"
 #include "inventory/descriptions.h"
 #include "inventory/equipment_generator.h"
+#include "inventory/list_panels.h"
 #include "inventory/rewards.h"
 #include "online/network_time.h"
 #include "world/end_handler.h"
@@ -50,6 +53,9 @@ class GameManager : public Scene {
   EquipmentGenerator generator{core};
   Rewards rewards{core};
   Descriptions descriptions{core};
+  ListPanels lists{core, descriptions};
+  GiftCodes giftCodes{core, rewards};
+  About about{core};
 
   // World and story
   Travel travel{core};

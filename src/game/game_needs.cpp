@@ -6,6 +6,10 @@ void GameManager::ListNeeds(Needs& needs) {
   Travel::ListNeeds(needs);
   NewGame::ListNeeds(needs);
 
+  // Inventory and character
+  ItemUser::ListNeeds(needs);
+  GiftCodes::ListNeeds(needs);
+
   // Daily life
   Bounties::ListNeeds(needs);
   DayRollover::ListNeeds(needs);

@@ -84,6 +84,12 @@ Settings LoadSettings(const Path& shipped, const std::optional<Path>& own) {
 
   Settings settings;
   settings.damn = reader.Take<std::string>("files.key", "a text of 32 digits", IsFileKey);
+  const auto text = [&](const std::string& name) {
+    return reader.Take<std::string>(name, "a text", [](const std::string&) { return true; });
+  };
+  settings.gifts = {text("gifts.luck"), text("gifts.outfit"), text("gifts.money"),
+                    text("gifts.training"), text("gifts.test_panel")};
+  settings.playersGroup = text("about.players_group");
   constexpr std::string_view kAddress = "empty, or an address such as \"https://host:port\"";
   settings.cloudServer = reader.Take<std::string>("online.server", kAddress, IsServerOrNone);
   settings.cloudCertificate =

@@ -7,9 +7,17 @@
 
 namespace vantrell {
 
+/// The code of each gift, and the one that opens the test panel.
+struct GiftSettings {
+  std::string luck, outfit, money, training, testPanel;
+};
+
 /// The deployment settings. `settings.toml` says what each one means.
 struct Settings {
   std::string damn;  // the file key
+
+  GiftSettings gifts;
+  std::string playersGroup;
 
   std::string cloudServer;
   std::string cloudCertificate;

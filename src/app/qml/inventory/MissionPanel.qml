@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+
+Sheet {
+    id: sheet
+
+    title: "任务"
+
+    ChoiceView { widget: sheet.panel.tabs }
+    PageList {
+        id: list
+
+        panel: sheet.panel
+        emptyText: "没有任务"
+        delegate: Card {
+            id: card
+
+            required property var row
+
+            width: list.width
+            padding: Theme.gap + 4
+
+            RowLayout {
+                LabelView {
+                    widget: card.row.title
+                    color: Theme.accent
+                    font.pixelSize: Theme.bodySize + 1
+                    Layout.fillWidth: true
+                }
+                LabelView { widget: card.row.kind; font.pixelSize: Theme.noteSize }
+            }
+            LabelView { widget: card.row.target; lineHeight: 1.15; Layout.fillWidth: true }
+            LabelView {
+                widget: card.row.reward
+                color: Theme.quietText
+                font.pixelSize: Theme.noteSize
+                Layout.fillWidth: true
+            }
+        }
+    }
+}

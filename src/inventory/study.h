@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/core.h"
+
+// Studying manuals and choosing the battle set. An index is one into the save's list; a refusal
+// is a toast.
+namespace vantrell {
+
+inline constexpr int kBattleSetSize = 20;
+
+/// Spends skill points on the manual's next level.
+void BookUse(Core& core, int index);
+
+bool IsInBattleSet(const Character& hero, int index);
+void SkillUse(Core& core, int index);
+void SkillUnUse(Character& hero, int index);
+
+}  // namespace vantrell
