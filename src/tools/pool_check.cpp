@@ -3,10 +3,18 @@
 #include <fmt/ranges.h>
 
 #include "daily/bounties.h"
+#include "daily/forge.h"
+#include "daily/rumours.h"
+#include "daily/treasure_rules.h"
 #include "inventory/card_generator.h"
+#include "inventory/item_use.h"
 
 namespace vantrell {
 namespace {
+
+void ExpectSome(std::string_view subject, const auto& pool, Report& report) {
+  if (pool.empty()) report.Add(subject, "nothing to draw");
+}
 
 /// Reports, in one line, every hero level at which `poolAt` gives nothing.
 void ExpectAtEveryLevel(std::string_view subject, const auto& poolAt, Report& report) {
@@ -27,6 +35,18 @@ void CheckPools(const GameData& catalogue, Report& report) {
   }
   ExpectAtEveryLevel(
       "bounties", [&](int level) { return BountyTargets(catalogue, level); }, report);
+  ExpectAtEveryLevel(
+      "treasure hunts", [&](int level) { return TreasureEquipPool(catalogue, level); }, report);
+  for (int band = 0; band < kForgingBands; ++band) {
+    ExpectSome(fmt::format("weapon forging, band {}", band), ForgingPool(catalogue, kWeapons, band),
+               report);
+    ExpectSome(fmt::format("clothing forging, band {}", band),
+               ForgingPool(catalogue, kClothing, band), report);
+  }
+  for (const std::string_view rarity : Rarity) {
+    ExpectSome(fmt::format("{} rumours", rarity), RumourPool(catalogue, rarity), report);
+  }
+  ExpectSome("parcels", ParcelCandidates(catalogue), report);
 }
 
 }  // namespace vantrell

@@ -29,6 +29,7 @@ Rectangle {
         height: width
         radius: 3
         color: frame.ink
+        border.color: Theme.well
 
         Caption {
             anchors.centerIn: parent
