@@ -26,7 +26,8 @@ void GameManager::ConnectDailyLife() {
       {"XuanShangShow", [this] { bounties.XuanShangShow(); }},
       {"NewsNew", [this] { rumours.NewsNew("江湖中人"); }},
       {"OpenMarket", [this] { market.OpenMarket(); }},
-      {"MakeWeaponOpen", [this] { forge.MakeWeaponOpen(); }},
+      {"GuajiOpen", [this] { idleTraining.GuajiOpen(); }},
+{"MakeWeaponOpen", [this] { forge.MakeWeaponOpen(); }},
       {"MakeEquipOpen", [this] { forge.MakeEquipOpen(); }},
       {"MedicineOpen", [this] { medicine.Open(); }},
       {"CookOpen", [this] { cooking.Open(); }},
@@ -52,7 +53,8 @@ void GameManager::BuildMenus() {
                                   {"快速存档", [this] { saves.SaveQuick(); }},
                               });
   menu.AddGroup("江湖日常", {
-                                {"寻宝", [this] { treasureHunt.Open(); }},
+                                {"签到", [this] { signIn.QianDaoOpen(); }},
+{"寻宝", [this] { treasureHunt.Open(); }},
                                 {"装备卡包", [this] { cardPacks.Open(); }},
                                 {"当前悬赏", [this] { bounties.XuanShangDetail(); }},
                             });

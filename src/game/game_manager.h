@@ -9,7 +9,9 @@
 #include "daily/day_rollover.h"
 #include "daily/forge.h"
 #include "daily/herb_cards.h"
+#include "daily/idle_training.h"
 #include "daily/market.h"
+#include "daily/sign_in.h"
 #include "daily/rumours.h"
 #include "daily/treasure_hunt.h"
 #include "daily/workshop.h"
@@ -69,6 +71,9 @@ class GameManager : public Scene {
   DayRollover rollover{core, saves, bounties};
   Rumours rumours{core};
   Market market{core};
+  NetworkGate networkGate{core, networkTime};
+  IdleTraining idleTraining{core, networkGate};
+  SignIn signIn{core, networkGate};
   Forge forge{core, generator};
   Workshop medicine{core, Medicine()};
   Workshop cooking{core, Cooking()};

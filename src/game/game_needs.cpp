@@ -14,6 +14,8 @@ void GameManager::ListNeeds(Needs& needs) {
   Bounties::ListNeeds(needs);
   DayRollover::ListNeeds(needs);
   Rumours::ListNeeds(needs);
+  IdleTraining::ListNeeds(needs);
+  SignIn::ListNeeds(needs);
   Forge::ListNeeds(needs);
   Workshop::ListNeeds(needs);
   Casino::ListNeeds(needs);

@@ -13,28 +13,29 @@ PanelView {
         height: 96
         opacity: 0.55
     }
+    RowLayout {
+        id: header
+        x: Theme.margin
+        y: Theme.margin
+        width: sheet.width - 2 * x
+        height: Theme.touch
+
+        Caption {
+            id: heading
+            font.pixelSize: Theme.titleSize
+            fontSizeMode: Text.HorizontalFit
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+        ButtonView { widget: sheet.panel.close }
+    }
+    // Anchored, not nested in a layout: a text must have its real width when it is first wrapped.
     ColumnLayout {
+        id: body
         anchors.fill: parent
         anchors.margins: Theme.margin
-        spacing: Theme.gap + 4
-
-        RowLayout {
-            Layout.minimumHeight: Theme.touch
-
-            Caption {
-                id: heading
-                font.pixelSize: Theme.titleSize
-                fontSizeMode: Text.HorizontalFit
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
-                Layout.fillWidth: true
-            }
-            ButtonView { widget: sheet.panel.close }
-        }
-        ColumnLayout {
-            id: body
-            spacing: Theme.gap
-            Layout.fillHeight: true
-        }
+        anchors.topMargin: header.y + header.height + Theme.gap + 4
+        spacing: Theme.gap
     }
 }

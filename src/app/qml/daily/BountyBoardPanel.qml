@@ -34,5 +34,5 @@ Sheet {
             }
         }
     }
-    Note { text: "悬赏每天辰时更换；接了却没交付的，每张扣 5 点声望。"; Layout.fillWidth: true }
+    Note { text: "每天 8 时换榜；接了没交的，每张扣 5 点声望。"; Layout.fillWidth: true }
 }

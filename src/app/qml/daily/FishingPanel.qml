@@ -15,7 +15,7 @@ Sheet {
 
         clip: true
         Layout.fillWidth: true
-        Layout.preferredHeight: width * 0.75
+        Layout.preferredHeight: (Theme.canvasWidth - 2 * Theme.margin) * 0.75
 
         NumberAnimation on phase {
             running: water.visible && water.widget.lit && water.stir > 0

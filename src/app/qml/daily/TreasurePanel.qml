@@ -13,9 +13,9 @@ PanelView {
 
         anchors.centerIn: chest
         visible: widget.shown
-        width: 250
+        width: 310
         color: Theme.sun
-        opacity: widget.value * 0.3
+        opacity: widget.value * 0.2
     }
     Tappable {
         id: chest
