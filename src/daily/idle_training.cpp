@@ -15,7 +15,8 @@ constexpr std::chrono::hours kSpeedUp{1};
 /// Year first, as in "2024-03-05 14:07:09".
 std::string MomentText(DateTime moment) {
   const std::string text = DateTimeText(moment);
-  return fmt::format("{}-{}-{}{}", text.substr(6, 4), text.substr(0, 2), text.substr(3, 2), text.substr(10));
+  return fmt::format("{}-{}-{}{}", text.substr(6, 4), text.substr(0, 2), text.substr(3, 2),
+                     text.substr(10));
 }
 
 }  // namespace
@@ -38,7 +39,9 @@ IdleTraining::IdleTraining(Core& core, NetworkGate& gate)
   cancelDialog.confirm.OnTap([this] { GuajiCancelConfim(); });
 }
 
-void IdleTraining::ListNeeds(Needs& needs) { needs.AddAll(Needs::kItem, std::array{kSpeedUpCard, kCompletionCard}); }
+void IdleTraining::ListNeeds(Needs& needs) {
+  needs.AddAll(Needs::kItem, std::array{kSpeedUpCard, kCompletionCard});
+}
 
 void IdleTraining::GuajiOpen() {
   if (!gate.Passes()) return;
@@ -69,7 +72,8 @@ void IdleTraining::GuajiStart() {
 
 void IdleTraining::GuajiConfim(const std::string& name) {
   if (!gate.Passes()) return;
-  if (core.saveData.Guajis.size() >= kMostSlots) return core.feedback.InfoShow("最多同时放10张挂机卡！");
+  if (core.saveData.Guajis.size() >= kMostSlots)
+    return core.feedback.InfoShow("最多同时放10张挂机卡！");
   const Item* card = FindLast(core.gameData.Item, name);
   const std::optional<int> exp = card ? IdleCardExp(*card) : std::nullopt;
   if (!exp || core.lookups.ItemNum(name) < 1) return;
@@ -94,7 +98,9 @@ void IdleTraining::GuajiAccelerate(int index) {
   Hasten(index, kSpeedUpCard, core.saveData.Guajis[index].Endtime - kSpeedUp);
 }
 
-void IdleTraining::GuajiComplete(int index) { Hasten(index, kCompletionCard, core.platform.clock.Now()); }
+void IdleTraining::GuajiComplete(int index) {
+  Hasten(index, kCompletionCard, core.platform.clock.Now());
+}
 
 void IdleTraining::GuajiCancel(int index) {
   guajiindex = index;
@@ -107,7 +113,8 @@ void IdleTraining::GuajiCancelConfim() {
 }
 
 void IdleTraining::Hasten(int index, std::string_view tool, DateTime end) {
-  if (core.lookups.ItemNum(tool) < 1) return core.feedback.InfoShow("你没有" + core.lookups.ciname(tool));
+  if (core.lookups.ItemNum(tool) < 1)
+    return core.feedback.InfoShow("你没有" + core.lookups.ciname(tool));
   core.saveData.Guajis[index].Endtime = end;
   core.grants.AddItem(tool, -1);
   GuajiOpen();

@@ -10,9 +10,10 @@ struct Gift {
   int cards;
 };
 
-constexpr Gift kGifts[] = {
-    {1000, 1, "木头人挂机卡", 2}, {2000, 1, "野猪王挂机卡", 2}, {3000, 2, "黑虎王挂机卡", 3}, {4000, 2, "黑虎王挂机卡", 4},
-    {6000, 3, "强盗王挂机卡", 3}, {8000, 3, "飞龙寨主挂机卡", 2}, {10'000, 3, "飞龙寨主挂机卡", 4}};
+constexpr Gift kGifts[] = {{1000, 1, "木头人挂机卡", 2},    {2000, 1, "野猪王挂机卡", 2},
+                           {3000, 2, "黑虎王挂机卡", 3},    {4000, 2, "黑虎王挂机卡", 4},
+                           {6000, 3, "强盗王挂机卡", 3},    {8000, 3, "飞龙寨主挂机卡", 2},
+                           {10'000, 3, "飞龙寨主挂机卡", 4}};
 constexpr std::string_view kTicket = "寻宝券";
 
 bool IsOneDay(DateTime a, DateTime b) {
@@ -21,7 +22,8 @@ bool IsOneDay(DateTime a, DateTime b) {
 
 }  // namespace
 
-SignIn::SignIn(Core& core, NetworkGate& gate) : core(core), gate(gate), PanelQD(core.screen, "daily/SignIn") {}
+SignIn::SignIn(Core& core, NetworkGate& gate)
+    : core(core), gate(gate), PanelQD(core.screen, "daily/SignIn") {}
 
 void SignIn::ListNeeds(Needs& needs) {
   for (const Gift& gift : kGifts) needs.Add(Needs::kItem, gift.card);
@@ -55,14 +57,18 @@ void SignIn::ListDays() {
   for (int step = 0; step < std::ssize(kGifts); ++step) {
     const Gift& gift = kGifts[step];
     const bool claimed = step < core.saveData.Qiandaotimes;
-    const std::string caption = fmt::format("金钱*{}，{}*{}，{}*{}", gift.money, kTicket, gift.tickets, gift.card, gift.cards);
-    ui::ButtonRow& day = PanelQD.PanelQianDao.Add(claimed ? "已领取" : caption, [this, step] { QianDaoReceive(step); });
+    const std::string caption = fmt::format("金钱*{}，{}*{}，{}*{}", gift.money, kTicket,
+                                            gift.tickets, gift.card, gift.cards);
+    ui::ButtonRow& day = PanelQD.PanelQianDao.Add(claimed ? "已领取" : caption,
+                                                  [this, step] { QianDaoReceive(step); });
     day.SetPicture(claimed ? "7Open" : "7Close");
     day.SetEnabled(!claimed);
     day.SetLit(step == core.saveData.Qiandaotimes && !HasClaimedToday());
   }
 }
 
-bool SignIn::HasClaimedToday() const { return IsOneDay(core.platform.clock.Now(), core.saveData.Qiandao); }
+bool SignIn::HasClaimedToday() const {
+  return IsOneDay(core.platform.clock.Now(), core.saveData.Qiandao);
+}
 
 }  // namespace vantrell

@@ -27,7 +27,7 @@ void GameManager::ConnectDailyLife() {
       {"NewsNew", [this] { rumours.NewsNew("江湖中人"); }},
       {"OpenMarket", [this] { market.OpenMarket(); }},
       {"GuajiOpen", [this] { idleTraining.GuajiOpen(); }},
-{"MakeWeaponOpen", [this] { forge.MakeWeaponOpen(); }},
+      {"MakeWeaponOpen", [this] { forge.MakeWeaponOpen(); }},
       {"MakeEquipOpen", [this] { forge.MakeEquipOpen(); }},
       {"MedicineOpen", [this] { medicine.Open(); }},
       {"CookOpen", [this] { cooking.Open(); }},
@@ -54,7 +54,7 @@ void GameManager::BuildMenus() {
                               });
   menu.AddGroup("江湖日常", {
                                 {"签到", [this] { signIn.QianDaoOpen(); }},
-{"寻宝", [this] { treasureHunt.Open(); }},
+                                {"寻宝", [this] { treasureHunt.Open(); }},
                                 {"装备卡包", [this] { cardPacks.Open(); }},
                                 {"当前悬赏", [this] { bounties.XuanShangDetail(); }},
                             });

@@ -4,6 +4,7 @@
 
 #include "daily/bounties.h"
 #include "daily/forge.h"
+#include "daily/idle_training.h"
 #include "daily/rumours.h"
 #include "daily/treasure_rules.h"
 #include "inventory/card_generator.h"
@@ -47,6 +48,11 @@ void CheckPools(const GameData& catalogue, Report& report) {
     ExpectSome(fmt::format("{} rumours", rarity), RumourPool(catalogue, rarity), report);
   }
   ExpectSome("parcels", ParcelCandidates(catalogue), report);
+  for (const Item& item : catalogue.Item) {
+    if (IsIdleCard(item) && !IdleCardExp(item)) {
+      report.Add(item.Name, "its effect names no experience");
+    }
+  }
 }
 
 }  // namespace vantrell

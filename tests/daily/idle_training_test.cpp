@@ -12,7 +12,8 @@ class IdleTrainingTest : public GameTest {
   }
 
   void AddSlots(int count, DateTime end) {
-    for (int i = 1; i <= count; ++i) core().saveData.Guajis.push_back({"木头人挂机卡", i, kNever, end});
+    for (int i = 1; i <= count; ++i)
+      core().saveData.Guajis.push_back({"木头人挂机卡", i, kNever, end});
   }
 };
 
