@@ -1,6 +1,7 @@
 // A hoard of equipment: opening its list, and saving it.
 
 #include <QCoreApplication>
+#include <QQuickItem>
 
 #include "app/game_window.h"
 #include "budget.h"
@@ -13,52 +14,65 @@
 namespace vantrell {
 namespace {
 
-constexpr int kRuns = 41;
+constexpr int kRuns = 61;
 
-struct Costs {
-  double open;
-  double save;
-};
+/// A game in a window whose pieces are all weapons, and so all lie on the tab that opens.
+class Hoard {
+ public:
+  explicit Hoard(int pieces) {
+    player.Tap("新的江湖");
+    player.Tap("跳过剧情");
+    player.Wait(4);
+    player.Skip();
+    Core& core = player.GameCore();
+    PieceCard card(nullptr, "card");
+    while (std::ssize(core.saveData.Equip) < pieces) CreateEquipment(core, 4, card);
+    window.View().resize(405, 810);
+    window.View().show();
+    Draw([](ui::Screen&) {});
+  }
 
-/// All the pieces are weapons, so all of them lie on the tab that opens.
-Costs Measure(int pieces) {
-  const TempFolder data;
-  Player player({.dataFolder = data.path, .seed = 1}, Player::Mode::kDirect);
-  player.Tap("新的江湖");
-  player.Tap("跳过剧情");
-  player.Wait(4);
-  player.Skip();
+  double Open() {
+    const double milliseconds = Milliseconds(
+        [&] { Draw([&](ui::Screen&) { player.Game().lists.OpenPanel(ListPanels::kEquip); }); });
+    Draw([](ui::Screen& screen) { screen.Top()->Hide(); });
+    return milliseconds;
+  }
 
-  GameManager& game = player.Game();
-  PieceCard card(nullptr, "card");
-  while (std::ssize(game.core.saveData.Equip) < pieces) CreateEquipment(game.core, 4, card);
+  double Save() {
+    return Milliseconds([&] { player.Game().saves.SaveQuick(); });
+  }
 
-  GameWindow window(player.director, player.platform.assetsFolder);
-  window.View().resize(405, 810);
-  window.View().show();
-  const auto draw = [&](const std::function<void(ui::Screen&)>& input) {
+ private:
+  void Draw(const std::function<void(ui::Screen&)>& input) {
     player.director.Handle(input);
     window.Frame(0);
     QCoreApplication::processEvents();
+    // A panel that is only beginning to fade in would not be painted at all.
+    window.ItemOf(*player.director.Widgets().Top())->setOpacity(1);
     window.View().grabWindow();
-  };
+  }
 
-  const double open = Median(kRuns, [&] {
-    const double milliseconds =
-        Milliseconds([&] { draw([&](ui::Screen&) { game.lists.OpenPanel(ListPanels::kEquip); }); });
-    draw([](ui::Screen& screen) { screen.Top()->Hide(); });
-    return milliseconds;
-  });
-  return {open, Median(kRuns, [&] { return Milliseconds([&] { game.saves.SaveQuick(); }); })};
-}
+  const TempFolder data;
+  Player player{{.dataFolder = data.path, .seed = 1}, Player::Mode::kDirect};
+  GameWindow window{player.director, player.platform.assetsFolder};
+};
 
 void MeasureHoard() {
   StartOffscreenQt();
-  const Costs few = Measure(20);
-  const Costs many = Measure(1000);
-  Report({"open 1,000 pieces, against 20", "ms", many.open, few.open, 2});
-  Report({"open 1,000 pieces, against a frame", "ms", many.open, kFrameMilliseconds, 1});
-  Report({"save 1,000 pieces, against a frame", "ms", many.save, kFrameMilliseconds, 1});
+  Hoard few(20);
+  Hoard many(1000);
+
+  // In turns, so that whatever else the machine does weighs on both alike.
+  std::vector<double> floors;
+  const double open = Median(kRuns, [&] {
+    floors.push_back(few.Open());
+    return many.Open();
+  });
+  const double save = Median(kRuns, [&] { return many.Save(); });
+  Report({"open 1,000 pieces, against 20", "ms", open, Percentile(floors, 0.5), 2});
+  Report({"open 1,000 pieces, against a frame", "ms", open, kFrameMilliseconds, 1});
+  Report({"save 1,000 pieces, against a frame", "ms", save, kFrameMilliseconds, 1});
 }
 
 const Benchmark kHoard("inventory", MeasureHoard);
