@@ -13,6 +13,8 @@ void GameManager::ConnectFeatures() {
 }
 
 void GameManager::ConnectStory() {
+  travel.personViewed.Connect([this](const std::string& name) { npcCard.NpcDescription(name); });
+  travel.personChosen.Connect([this](const std::string& name) { interaction.NpcInterect(name); });
   DefineStoryChecks(core);
   core.story.vocabulary.waits["progress"] = [this] { return core.feedback.IsProcessing(); };
   core.story.vocabulary.waits["reward"] = [this] { return rewards.IsShown(); };

@@ -28,6 +28,13 @@
 #include "inventory/rewards.h"
 #include "online/network_time.h"
 #include "world/end_handler.h"
+#include "world/flow_commands.h"
+#include "world/gift_giving.h"
+#include "world/local_services.h"
+#include "world/merchants.h"
+#include "world/npc_card.h"
+#include "world/talk.h"
+#include "world/theft.h"
 #include "world/travel.h"
 
 namespace vantrell {
@@ -61,7 +68,18 @@ class GameManager : public Scene {
 
   // World and story
   Travel travel{core};
-  EndHandler endHandler{core, travel};
+  Missions missions{core, rewards};
+  NpcCard npcCard{core};
+  Interaction interaction{core};
+  ItemOffers itemOffers{core, descriptions};
+  Merchants merchants{core, interaction, itemOffers};
+  GiftGiving giftGiving{core, interaction, itemOffers};
+  Theft theft{core, interaction, itemOffers};
+  Houses houses{core, travel, interaction};
+  Talk talk{core, interaction, houses};
+  EndHandler endHandler{core, travel, missions};
+  FlowCommands flowCommands{core, missions};
+  LocalServices localServices{core, travel};
 
   // Online services
   NetworkTime networkTime{core};

@@ -4,6 +4,13 @@ namespace vantrell {
 
 void GameManager::ListNeeds(Needs& needs) {
   Travel::ListNeeds(needs);
+  Merchants::ListNeeds(needs);
+  GiftGiving::ListNeeds(needs);
+  Theft::ListNeeds(needs);
+  Houses::ListNeeds(needs);
+  Talk::ListNeeds(needs);
+  EndHandler::ListNeeds(needs);
+  LocalServices::ListNeeds(needs);
   NewGame::ListNeeds(needs);
 
   // Inventory and character

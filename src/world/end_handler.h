@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/core.h"
+#include "world/end_keys.h"
+#include "world/missions.h"
 #include "world/travel.h"
 
 namespace vantrell {
@@ -8,14 +9,21 @@ namespace vantrell {
 /// The story's command `FlowEnd`: checks, takes and answers at the end of a block, by a key.
 class EndHandler {
  public:
-  EndHandler(Core& core, Travel& travel);
+  EndHandler(Core& core, Travel& travel, Missions& missions);
+
+  static void ListNeeds(Needs& needs);
 
  private:
   void FlowEnd();
-  void BeginFirstDay();
+  void Perform(const EndEffect& effect);
+  void HideThief(std::string_view place);
+  Routine SettleBook(std::string mission);
 
   Core& core;
   Travel& travel;
+  Missions& missions;
+  int fojingnum = 0;  // sortings so far; not saved
+  Routines routines{core.frames};
 };
 
 }  // namespace vantrell

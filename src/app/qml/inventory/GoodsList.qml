@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import "../controls"
 
-// The goods of the market or of the depot; each row is a button.
+// Goods, or other things to choose from; each row is a button.
 RowList {
     id: list
 
@@ -16,7 +16,7 @@ RowList {
         padding: Theme.gap
         Accessible.name: row.title.text
 
-        background: ButtonFace { button: card; restColour: Theme.card; edgeColour: Theme.cardEdge }
+        background: ButtonFace { button: card; lit: card.row.lit; restColour: Theme.card; edgeColour: Theme.cardEdge }
         contentItem: RowLayout {
             spacing: Theme.gap + 4
 

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+import "../inventory"
+
+Sheet {
+    id: sheet
+    title: panel.title.text
+
+    LabelView { widget: panel.heading; color: Theme.accent; font.pixelSize: Theme.noteSize }
+    Item {
+        id: room
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        GoodsList { widget: panel.rows; anchors.fill: parent }
+        Card {
+            id: box
+            readonly property real unit: Theme.canvasWidth / 1080
+            readonly property point middle: room.mapFromItem(sheet, panel.box.x.value * unit, sheet.height - panel.box.y.value * unit)
+
+            visible: panel.box.shown
+            x: Math.max(0, Math.min(middle.x - width / 2, room.width - width))
+            y: Math.max(0, Math.min(middle.y - height / 2, room.height - height))
+            width: 104
+            color: Theme.well
+            border.color: Theme.accent
+
+            ButtonView { widget: panel.box.view; Layout.fillWidth: true }
+            ButtonView { widget: panel.box.act; main: true; Layout.fillWidth: true }
+        }
+    }
+}
