@@ -1,12 +1,12 @@
 #include "daily/day_rollover.h"
 
+#include "battle/arena.h"
 #include "daily/goods_prices.h"
 
 namespace vantrell {
 namespace {
 
 constexpr int kRumoursPerDay = 10;
-constexpr int kSalaryPerWin = 50;
 
 /// A mission that is offered each morning from a certain day on, until it is accepted.
 struct Offer {
@@ -48,7 +48,7 @@ void DayRollover::NewDay() {
   for (const SaveCounter counter : {kBetsToday, kVideosShown, kVideosWatched}) {
     save.SaveNum[counter] = 0;
   }
-  if (save.Arena >= 1) core.grants.AddMoney(Product(save.Arena, kSalaryPerWin));
+  if (save.Arena >= 1) core.grants.AddMoney(Product(save.Arena, Arena::kSalaryPerWin));
   core.feedback.MessageShow(fmt::format("你来到了第{}天，已自动存档", save.Day()));
   bounties.XuanShangNew();
   save.MarketGoods = MarketNew(core.gameData, core.draws);

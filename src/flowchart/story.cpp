@@ -1,6 +1,7 @@
 #include "flowchart/story.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/numbers.h"
@@ -45,6 +46,14 @@ void Story::BroadcastFlowMessage(const std::string& message, const std::function
   if (idle) PlayAll();
 }
 
+void Story::Release(const std::string& first) {
+  held = false;
+  const std::deque<Delivery> waiting = std::exchange(undelivered, {});
+  BroadcastFlowMessage(first);
+  undelivered.insert(undelivered.end(), waiting.begin(), waiting.end());
+  PlayAll();
+}
+
 bool Story::HasExecutingBlocks(const Flowchart& flowchart) const {
   return std::ranges::any_of(
       scenes, [&](const Scene& scene) { return scene.block->chart == flowchart.chart; });
@@ -77,7 +86,7 @@ void Story::PlayAll() {
       continue;
     }
     dialogue.Close();
-    if (undelivered.empty()) return;
+    if (held || undelivered.empty()) return;
     const Delivery delivery = std::move(undelivered.front());
     undelivered.pop_front();
     Start(delivery);

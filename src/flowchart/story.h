@@ -48,6 +48,11 @@ class Story {
   /// `prepare` runs just before a block starts, however long the message has had to wait.
   void BroadcastFlowMessage(const std::string& message, const std::function<void()>& prepare = {});
 
+  /// From now on messages wait, as they do for a scene; one that is playing goes on.
+  void Hold() { held = true; }
+  /// Ends the hold. `first` is sent ahead of the messages that have waited.
+  void Release(const std::string& first);
+
   bool HasExecutingBlocks(const Flowchart& flowchart) const;
   /// The flowchart whose variables most commands read: the main one while it executes.
   Flowchart& Active() { return HasExecutingBlocks(MainFlowChart) ? MainFlowChart : NextFlowChart; }
@@ -105,6 +110,7 @@ class Story {
   std::multimap<std::string, const Block*> byName;
   std::vector<Scene> scenes;  // the last one plays; those before it sent its message
   std::deque<Delivery> undelivered;
+  bool held = false;
 };
 
 }  // namespace vantrell::flowchart

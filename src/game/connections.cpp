@@ -21,6 +21,15 @@ void GameManager::ConnectStory() {
   core.story.vocabulary.commands["LiBaoOpen"] = [this] { giftCodes.LiBaoOpen(); };
 }
 
+void GameManager::ConnectBattle() {
+  core.story.vocabulary.commands.insert({
+      {"FlowBattle", [this] { starters.FlowBattle(); }},
+      {"CaveBattle", [this] { starters.CaveBattle(); }},
+      {"PeiLian", [this] { starters.PeiLian(); }},
+      {"OpenArena", [this] { arena.OpenArena(); }},
+  });
+}
+
 void GameManager::ConnectDailyLife() {
   core.saveData.dayBegan.Connect([this] { rollover.NewDay(); });
 
@@ -53,6 +62,7 @@ void GameManager::BuildMenus() {
   menu.AddGroup("存档与设置", {
                                   {"存档读档", [this] { saves.SaveShow(); }},
                                   {"快速存档", [this] { saves.SaveQuick(); }},
+                                  {"游戏设置", [this] { quickPlay.Open(); }},
                               });
   menu.AddGroup("江湖日常", {
                                 {"签到", [this] { signIn.QianDaoOpen(); }},

@@ -6,6 +6,7 @@ GameManager::GameManager(Platform& platform, Scenes& scenes) : core(platform, sc
   Instance = this;
   ConnectFeatures();
   ConnectStory();
+  ConnectBattle();
   ConnectDailyLife();
   BuildMenus();
   loader.InitializeData(platform.assetsFolder);
@@ -22,6 +23,7 @@ void GameManager::Frame(float seconds, bool back) {
 void GameManager::dskfj(float seconds, bool back) {
   core.feedback.Tick(seconds);
   core.story.Tick(seconds);
+  battle.BattleCommon(seconds);
   angler.Tick(seconds);
   herbCards.Tick(seconds);
   treasureHunt.Tick(seconds);

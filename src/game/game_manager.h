@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/arena.h"
+#include "battle/starters.h"
 #include "core/core.h"
 #include "core/save_slots.h"
 #include "daily/angler.h"
@@ -81,6 +83,12 @@ class GameManager : public Scene {
   FlowCommands flowCommands{core, missions};
   LocalServices localServices{core, travel};
 
+  // Battle
+  QuickPlay quickPlay{core};
+  Battle battle{core, descriptions, quickPlay};
+  BattleStarters starters{core, battle};
+  Arena arena{core, battle};
+
   // Online services
   NetworkTime networkTime{core};
 
@@ -112,6 +120,7 @@ class GameManager : public Scene {
   void ConnectFeatures();
   void ConnectStory();
   void BuildMenus();
+  void ConnectBattle();
   void ConnectDailyLife();
 
   /// The frame tick.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "inventory/levels.h"
+#include "inventory/specials.h"
 
 namespace vantrell {
 namespace {
@@ -77,14 +78,17 @@ std::string EffectLine(const Skill& skill) {
 
 }  // namespace
 
+std::string_view StateName(std::string_view key) {
+  const Wording* word = FindLast(kStates, key);
+  return word ? word->text : "";
+}
+
 std::string SkillEffectText(const Skill& skill) {
-  const bool costsHp = std::ranges::count(skill.Special, "嗜血") > 0;
   std::string text = fmt::format("\n消耗{}{}{}", AtLevel(skill.Mp, skill.Level),
-                                 costsHp ? "生命" : "内力", EffectLine(skill));
+                                 CostsBlood(skill) ? "生命" : "内力", EffectLine(skill));
   for (const AddState& state : skill.State) {
-    const Wording* word = FindLast(kStates, state.Name);
     text += fmt::format("\n有{}%的几率{}获得{}层{}", General(state.Possibility * 100), state.Target,
-                        state.Layer, word ? word->text : "");
+                        state.Layer, StateName(state.Name));
   }
   return text + fmt::format("\n目标人数：{}名{}\n攻击次数：{}", AtLevel(skill.Target, skill.Level),
                             skill.Skillobject, AtLevel(skill.Times, skill.Level));

@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+
+Dialog {
+    LabelView { widget: panel.title; font.pixelSize: Theme.titleSize; Layout.alignment: Qt.AlignHCenter }
+    LabelView {
+        widget: panel.outcome
+        lineHeight: 1.3
+        horizontalAlignment: Text.AlignHCenter
+        Layout.fillWidth: true
+    }
+    ButtonRow { widgets: [panel.close]; main: panel.close }
+}
