@@ -30,7 +30,7 @@ flowchart MainFlowChart
 # Only what the first few taps need. 初来乍到 teaches the rest as each thing comes up.
 == 新手教程
 旁白: 走路你总还记得：点{color=orange}返回{/color}出门，点{color=orange}进入{/color}去别处。每走一步是一个钟头，江湖就是这么大。
-旁白: 见了人，点{color=orange}互动{/color}便能交谈。橙色的话是正事，绿色是闲事，蓝色是天天都有的事。
+旁白: 见了人，点{color=orange}互动{/color}，再点{color=orange}对话{/color}。橙色的话是正事，绿色是闲事，蓝色是天天都有的事。
 旁白: 要是又失忆了，就翻{color=orange}任务{/color}，下一步去哪儿都写着。{color=orange}物品{/color}的杂项里还有一本前人留下的攻略。
 旁白: 每天早上八点会自动存档。想多一条后路，就到{color=orange}更多{/color}里自己存。
 旁白: 好了。点{color=orange}返回{/color}走出木屋，找那位撒盐的{color=orange}李游乐{/color}问问路吧。
