@@ -1,5 +1,6 @@
 flowchart MainFlowChart
 
+# Both roads accept the mission before the first day begins, so that its automatic save holds it.
 == 游戏开始
 旁白: 你最后记得的，是一个很大的浪头。
 旁白: 再睁眼时，头顶是一根陌生的房梁，梁上挂着三条咸鱼，正齐齐地望着你。

@@ -26,7 +26,8 @@ TEST_F(NewGameTest, TheHeroIsWhatThePanelShowed) {
               ElementsAre(11, 12, 13, 14, 15, 16, 17, 99));
   EXPECT_EQ(player.Text("day") + "/" + player.Text("hour"), "1/8");
   EXPECT_THAT(player.Text("log"),
-              ::testing::StartsWith("欢迎来到Vantrell！当前版本：0.392\n你来到了木屋\n"));
+              ::testing::StartsWith(
+                  "欢迎来到Vantrell！当前版本：0.392\n主线任务：初来乍到已接受\n你来到了木屋\n"));
   EXPECT_TRUE(core().lookups.ItemCheck("任务攻略", 1));
 }
 
