@@ -24,8 +24,12 @@ constexpr int kGatheredCount = 5;
 
 }  // namespace
 
-DayRollover::DayRollover(Core& core, SaveSlots& saves, Bounties& bounties)
-    : core(core), saves(saves), bounties(bounties), PanelEvery(core.screen, "daily/DayBanner") {}
+DayRollover::DayRollover(Core& core, SaveSlots& saves, Missions& missions, Bounties& bounties)
+    : core(core),
+      saves(saves),
+      missions(missions),
+      bounties(bounties),
+      PanelEvery(core.screen, "daily/DayBanner") {}
 
 void DayRollover::ListNeeds(Needs& needs) {
   for (const Offer& offer : kOffers) {
@@ -61,7 +65,7 @@ Routine DayRollover::NewDayMission() {
   const Lookups& is = core.lookups;
   if (is.IsMissAccept(kGatheringMission) && !is.IsMissComplete(kGatheringMission) &&
       is.ItemCheck(kGatheredItem, kGatheredCount)) {
-    missionFulfilled.Emit(std::string(kGatheringMission));
+    missions.MissionComplete(kGatheringMission);
   }
   for (const Offer& offer : kOffers) {
     if (core.saveData.Day() < offer.firstDay || is.IsMissAccept(offer.mission)) continue;

@@ -4,6 +4,7 @@
 #include "core/save_slots.h"
 #include "daily/bounties.h"
 #include "ui/behaviours.h"
+#include "world/missions.h"
 
 namespace vantrell {
 
@@ -16,14 +17,11 @@ struct DayBannerPanel : ui::Panel {
 /// Settles a new day: everything that is renewed or paid daily, and the automatic save.
 class DayRollover {
  public:
-  DayRollover(Core& core, SaveSlots& saves, Bounties& bounties);
+  DayRollover(Core& core, SaveSlots& saves, Missions& missions, Bounties& bounties);
   static void ListNeeds(Needs& needs);
 
   void NewDay();
   void Tick(float seconds) { disappear.Tick(seconds); }
-
-  /// A mission whose goal was met away from its giver.
-  Signal<std::string> missionFulfilled;
 
  private:
   static constexpr float kBannerSeconds = 2.4f;
@@ -32,6 +30,7 @@ class DayRollover {
 
   Core& core;
   SaveSlots& saves;
+  Missions& missions;
   Bounties& bounties;
   DayBannerPanel PanelEvery;
   ui::AutoDisappear disappear{PanelEvery, kBannerSeconds};

@@ -35,7 +35,7 @@ void GameManager::ConnectDailyLife() {
 
   core.story.vocabulary.commands.insert({
       {"XuanShangShow", [this] { bounties.XuanShangShow(); }},
-      {"NewsNew", [this] { rumours.NewsNew("江湖中人"); }},
+      {"NewsNew", [this] { rumours.NewsNew(interaction.CurrentNpc().Name); }},
       {"OpenMarket", [this] { market.OpenMarket(); }},
       {"GuajiOpen", [this] { idleTraining.GuajiOpen(); }},
       {"MakeWeaponOpen", [this] { forge.MakeWeaponOpen(); }},

@@ -94,7 +94,7 @@ class GameManager : public Scene {
 
   // Daily life
   Bounties bounties{core};
-  DayRollover rollover{core, saves, bounties};
+  DayRollover rollover{core, saves, missions, bounties};
   Rumours rumours{core};
   Market market{core};
   NetworkGate networkGate{core, networkTime};

@@ -8,7 +8,8 @@ namespace {
 using AnglerTest = GameTest;
 
 TEST_F(AnglerTest, OnlyTheLastLookDecidesTheCatch) {
-  Visit(player, "钓鱼");
+  FindLast(core().saveData.Mission, "初来乍到")->Step = 1;
+  Visit(player, "李小渔", "钓鱼");
   player.Tap("收杆");
   player.Tap("下杆");
   player.Wait(1.2);

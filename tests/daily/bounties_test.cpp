@@ -1,5 +1,5 @@
+#include "daily/visit.h"
 #include "game/game_manager.h"
-#include "support/game_test.h"
 
 namespace vantrell {
 namespace {
@@ -23,7 +23,7 @@ using BountiesTest = GameTest;
 TEST_F(BountiesTest, AreTakenFoughtForAndPaidOnce) {
   // The saved people stand in another order than the catalogue's.
   core().gameData.Npc = {Person("捕快", 70), Person("强盗", 10)};
-  core().saveData.Npc = {Person("强盗", 10), Person("捕快", 70)};
+  core().saveData.Npc = {Person("强盗", 10), *FindLast(core().saveData.Npc, "公告栏")};
   draws.QueueWhole({3, 0, 5, 4, 2});
   player.Game().bounties.XuanShangNew();
   ASSERT_EQ(core().saveData.Xuanshang.size(), 3);
@@ -31,7 +31,8 @@ TEST_F(BountiesTest, AreTakenFoughtForAndPaidOnce) {
   player.Tap("更多");
   player.Tap("当前悬赏");
   EXPECT_THAT(player.Screen(), Shows("当前没有进行中的悬赏！"));
-  player.Game().bounties.XuanShangShow();
+  player.Tap("关闭");
+  Visit(player, "公告栏", "查看悬赏");
   EXPECT_THAT(player.Screen(), Shows("悬赏：强盗\n目标数：0/5\n奖励： 金钱+829 声望+5 经验+1925"));
   player.Tap("接取");
   player.Tap("接取");
@@ -44,8 +45,7 @@ TEST_F(BountiesTest, AreTakenFoughtForAndPaidOnce) {
   EXPECT_THAT(player.Screen(), ShowsAll("金钱+829\n", "经验+1925\n", "目标数：已完成悬赏"));
   EXPECT_FALSE(player.CanTap("交付", "目标数：已完成悬赏"));
   Shot("bounties");
-  player.Tap("关闭");
-  player.Tap("当前悬赏");
+  player.Game().bounties.XuanShangDetail();
   EXPECT_THAT(player.Screen(), Shows("你的当前悬赏：\n\n强盗  目标数：0/"));
 
   // Of one handed in, one taken and one only offered, one costs fame.

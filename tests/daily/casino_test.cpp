@@ -7,7 +7,7 @@ class CasinoTest : public GameTest {
  protected:
   void SitDown(const std::string& game, int chips) {
     core().grants.AddItem("筹码", chips);
-    Visit(player, "开启赌场");
+    Visit(player, "赌场老板", "开启赌场");
     Shot("casino");
     player.Tap(game);
   }
@@ -74,9 +74,9 @@ TEST_F(CasinoTest, BetsAreLimitedByTheDayAndChipsChangeBack) {
   player.Tap("离开");
 
   const int money = hero().Money();
-  Visit(player, "兑换筹码");
+  Visit(player, "赌场老板", "兑换筹码");
   EXPECT_EQ(hero().Money(), money + 5000);
-  Visit(player, "兑换筹码");
+  Visit(player, "赌场老板", "兑换筹码");
   EXPECT_THAT(player.Screen(), Shows("你没有筹码可以兑换！"));
 }
 

@@ -20,7 +20,7 @@ using CraftsTest = GameTest;
 
 TEST_F(CraftsTest, ForgingYieldsAPieceOfTheBandAsRareAsItsMaterial) {
   core().grants.AddItem("较好的布料", 7);
-  Visit(player, "打造");
+  Visit(player, "铁匠铺老板", "打造");
   player.Tap("打一件兵器。");
   player.Tap("5-10级");
   EXPECT_EQ(player.Text("use"), "消耗材料：木头*6");
@@ -44,7 +44,7 @@ TEST_F(CraftsTest, ForgingYieldsAPieceOfTheBandAsRareAsItsMaterial) {
 TEST_F(CraftsTest, WithNothingToForgeNothingIsOfferedOrTaken) {
   core().gameData.Equip.clear();
   core().grants.AddItem("木头", 3);
-  Visit(player, "打造");
+  Visit(player, "铁匠铺老板", "打造");
   player.Tap("打一件兵器。");
   EXPECT_FALSE(player.CanTap("0-5级"));
   player.Tap("打造");
@@ -55,7 +55,7 @@ TEST_F(CraftsTest, ARecipeNeedsEverythingAndAFailureKeepsNothing) {
   const std::string& pill = Medicine().recipes[2].product;
   for (const char* herb : {"三七", "山药"}) core().grants.AddItem(herb, 2);
   core().grants.AddItem("黄连", 1);
-  Visit(player, "炼药");
+  Visit(player, "回春堂老板", "炼药");
   player.Tap(pill);
   Shot("medicine");
   player.Tap("开始炼药");
@@ -72,7 +72,7 @@ TEST_F(CraftsTest, ARecipeNeedsEverythingAndAFailureKeepsNothing) {
 
 TEST_F(CraftsTest, TheKitchenCooks) {
   for (const char* fish : {"鲅鱼", "黄花鱼"}) core().grants.AddItem(fish, 1);
-  Visit(player, "烹饪");
+  Visit(player, "同福客栈掌柜", "烹饪");
   Shot("cooking");
   draws.Queue({0.5f});
   player.Tap("开始烹饪");

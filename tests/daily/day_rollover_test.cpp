@@ -6,6 +6,14 @@ namespace {
 
 class DayRolloverTest : public GameTest {
  protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    core().story.Load(flowchart::ReadScript(
+        "flowchart MainFlowChart\n== 27-9地字通缉令\nend\n== 28-9五岳和鸣\nend", "t"));
+    core().story.entered.Connect(
+        [this](const flowchart::Block& block) { scenes.push_back(block.names[0]); });
+  }
+
   void BeginDay(int day) {
     core().saveData.SetDay(day);
     core().saveData.SetTime(SaveData::kFirstHour);
@@ -58,15 +66,27 @@ TEST_F(DayRolloverTest, TheBannerGoesByItselfAfterItsWholeTime) {
   EXPECT_EQ(player.TopPanel(), "core/Home");
 }
 
-TEST_F(DayRolloverTest, TheSecondOfferWaitsForTheFirstToBeAccepted) {
-  core().story.Load(flowchart::ReadScript(
-      "flowchart MainFlowChart\n== 27-9地字通缉令\nend\n== 28-9五岳和鸣\nend", "t"));
-  core().story.entered.Connect([&](const flowchart::Block& block) { scenes = {block.names[0]}; });
-  core().saveData.Mission = {{"地字通缉令", "", "进行中"}, {"五岳和鸣", "", "未接受"}};
-  EXPECT_THAT(ScenesOn(10), IsEmpty());
+TEST_F(DayRolloverTest, TheFirstOfferComesFromDaySixAndHoldsBackTheSecond) {
+  EXPECT_THAT(ScenesOn(5), IsEmpty());
+  EXPECT_THAT(ScenesOn(11), testing::Each("27-9地字通缉令"));
+  EXPECT_THAT(scenes, Not(IsEmpty()));
+}
 
-  core().saveData.Mission[0].State = "未接受";
-  EXPECT_THAT(ScenesOn(11), ElementsAre("27-9地字通缉令"));
+TEST_F(DayRolloverTest, TheSecondOfferComesFromDayEleven) {
+  FindLast(core().saveData.Mission, "地字通缉令")->State = Mission::kInProgress;
+  EXPECT_THAT(ScenesOn(10), IsEmpty());
+  EXPECT_THAT(ScenesOn(11), testing::Contains("28-9五岳和鸣"));
+}
+
+TEST_F(DayRolloverTest, FiveSwordNotesCompleteTheirMissionOvernight) {
+  FindLast(core().saveData.Mission, "五岳和鸣")->State = Mission::kInProgress;
+  core().grants.AddItem("五岳剑法心得", 4);
+  ScenesOn(2);
+  EXPECT_FALSE(core().lookups.IsMissComplete("五岳和鸣"));
+  core().grants.AddItem("五岳剑法心得", 1);
+  ScenesOn(3);
+  EXPECT_TRUE(core().lookups.IsMissComplete("五岳和鸣"));
+  EXPECT_EQ(player.TopPanel(), "inventory/Reward");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class HerbCardsTest : public GameTest {
 };
 
 TEST_F(HerbCardsTest, HasteNeverSpoilsADealAndANewDealStartsFromNone) {
-  Visit(player, "采药");
+  Visit(player, "草丛", "采药");
   Shot("herbs-idle");
   Deal();
   Turn({1, 2});
@@ -36,7 +36,7 @@ TEST_F(HerbCardsTest, HasteNeverSpoilsADealAndANewDealStartsFromNone) {
 }
 
 TEST_F(HerbCardsTest, TimeRunsOut) {
-  Visit(player, "采药");
+  Visit(player, "草丛", "采药");
   Deal();
   player.Wait(10.9);
   Turn({1, 3});

@@ -20,7 +20,7 @@ class IdleTrainingTest : public GameTest {
 TEST_F(IdleTrainingTest, ACardPaysAfterSixHoursAcrossASaveAndMidnight) {
   const int exp = IdleCardExp(*FindLast(core().gameData.Item, "木头人挂机卡")).value();
   for (const char* card : {"挂机加速卡", "木头人挂机卡"}) core().grants.AddItem(card, 1);
-  Visit(player, "挂机");
+  Visit(player, "老鸨", "挂机");
   player.Tap("添加挂机卡");
   EXPECT_EQ(player.Text("cards"), "木头人挂机卡：1\n放入\n");
   Shot("idle-cards");
@@ -33,9 +33,10 @@ TEST_F(IdleTrainingTest, ACardPaysAfterSixHoursAcrossASaveAndMidnight) {
   player.Wait(3);
   Shot("idle");
   player.Tap("关闭");
+  player.Tap("关闭");
   SaveAndLoad();
 
-  Visit(player, "挂机");
+  Visit(player, "老鸨", "挂机");
   SetClock(6, 4, 0, 6);
   player.Tap("领取");
   EXPECT_THAT(player.Screen(), Shows("挂机还未完成！"));
@@ -48,7 +49,7 @@ TEST_F(IdleTrainingTest, ACardPaysAfterSixHoursAcrossASaveAndMidnight) {
 TEST_F(IdleTrainingTest, ToolCardsBringTheEndNearer) {
   AddSlots(1, MakeDateTime(2026, 3, 6, 0, 40));
   for (const char* card : {"挂机加速卡", "挂机完成卡"}) core().grants.AddItem(card, 1);
-  Visit(player, "挂机");
+  Visit(player, "老鸨", "挂机");
   player.Tap("加速");
   player.Tap("加速");
   EXPECT_THAT(player.Screen(), ShowsAll("完成时间：2026-03-05 23:40:00", "你没有挂机加速卡"));
@@ -61,7 +62,7 @@ TEST_F(IdleTrainingTest, ToolCardsBringTheEndNearer) {
 TEST_F(IdleTrainingTest, TenSlotsAreTheMostAndOneCanBeGivenUpEvenOffline) {
   AddSlots(10, MakeDateTime(2026, 3, 1));
   core().grants.AddItem("木头人挂机卡", 1);
-  Visit(player, "挂机");
+  Visit(player, "老鸨", "挂机");
   player.Tap("添加挂机卡");
   player.Tap("放入");
   EXPECT_THAT(player.Screen(), Shows("最多同时放10张挂机卡！"));

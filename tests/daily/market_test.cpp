@@ -10,7 +10,7 @@ class MarketTest : public GameTest {
     core().gameData.Goods = {{"米", 100}, {"茶叶", 500}};
     core().saveData.MarketGoods = {{"米", 130}, {"茶叶", 500}};
     core().saveData.DepotGoods = std::move(depot);
-    Visit(player, "开启市场");
+    Visit(player, "市场管理员", "开启市场");
   }
 
   void Confirm(int quantity) {

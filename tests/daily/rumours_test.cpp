@@ -12,6 +12,7 @@ class RumoursTest : public GameTest {
     core().saveData.Map = {{"城", "地点", people}};
     core().saveData.Npc.clear();
     for (const std::string& name : people) {
+      core().saveData.Map.push_back({name, "人物"});
       core().saveData.Npc.push_back({.Name = name, .Kind = name == "草丛" ? "物体" : "人物"});
     }
   }
@@ -23,15 +24,17 @@ class RumoursTest : public GameTest {
 };
 
 TEST_F(RumoursTest, ARumourComesTrueUntilTheDaysAreUsedUp) {
-  Populate({"赌徒"});
+  Populate({"赌徒", "江湖中人"});
   core().saveData.Npc[0].Item = {{"酒", 2}};
   core().gameData.Item = {{.Name = "酒", .Rarity = "red"}, {.Name = "改名卡", .Rarity = "white"}};
   core().saveData.Newsnum = 1;
+  draws.QueueWhole({0, 0});
   draws.Queue({0.9f, 0.05f, 0.01f});  // white, of which there is none; then red, twice over
 
-  EXPECT_THAT(Visit(player, "最近江湖上有什么传闻吗"), Shows("听说深陷罪恶的人获得了2个酒"));
+  EXPECT_THAT(Visit(player, "江湖中人", "最近江湖上有什么传闻吗"),
+              ShowsAll("江湖中人\n", "听说深陷罪恶的人获得了2个酒"));
   EXPECT_EQ(core().saveData.Npc[0].Item[0].Num, 4);
-  Visit(player, "最近江湖上有什么传闻吗");
+  Visit(player, "江湖中人", "最近江湖上有什么传闻吗");
   EXPECT_THAT(player.Screen(), Shows("现在没有什么传闻……"));
 }
 

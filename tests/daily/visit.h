@@ -1,13 +1,13 @@
 #pragma once
 
 #include "support/game_test.h"
+#include "support/talking.h"
 
 namespace vantrell {
 
-/// Plays the scene behind a talk option, up to its menu or its end.
-inline std::string Visit(Player& player, const std::string& option) {
-  player.GameCore().story.BroadcastFlowMessage(option);
-  player.Wait(0);
+/// Chooses a person's talk option and reads its scene, up to a menu or the end.
+inline std::string Visit(Player& player, std::string_view person, std::string_view option) {
+  TalkTo(player, person, option);
   return player.Skip();
 }
 
