@@ -47,9 +47,7 @@ constexpr int kHoursPerDay = 24;
 
 }  // namespace
 
-std::string_view ShownName(std::string_view name) { return CardCaption(name); }
-
-std::string_view CardCaption(std::string_view name) {
+std::string_view ShownName(std::string_view name) {
   const Alias* alias = FindLast(kAliases, name);
   return alias ? alias->caption : name;
 }

@@ -27,9 +27,6 @@ struct PlaceView : ui::Widget {
 /// The name that a place or person goes by on its card and in gossip.
 std::string_view ShownName(std::string_view name);
 
-/// What the card of a place or person reads; for most, the name itself.
-std::string_view CardCaption(std::string_view name);
-
 /// Walks the world tree and moves the game clock.
 class Travel {
  public:

@@ -10,7 +10,7 @@ void Approach(Player& player, std::string_view person) {
     if (std::ranges::count(place.Content, person) == 0) continue;
     player.Game().travel.MapConfim(place.Name);
     player.Wait(0);
-    return player.Tap("互动", CardCaption(person));
+    return player.Tap("互动", ShownName(person));
   }
   throw PlayError(fmt::format("{} stands nowhere", person));
 }
