@@ -24,14 +24,13 @@ void BattleStarters::ListNeeds(Needs& needs) {
   for (const Group& group : kGroups) needs.Add(Needs::kPerson, group.Name);
 }
 
-void BattleStarters::BattleAction(const std::string& name) {
-  const Npc* npc = FindLast(core.saveData.Npc, name);
-  if (!npc) return;
-  if (npc->Kind == "物体") return core.feedback.InfoShow("不能与物体战斗！");
+void BattleStarters::BattleAction(const Npc& npc) {
+  if (npc.Kind == "物体") return core.feedback.InfoShow("不能与物体战斗！");
 
-  const bool isFoe = npc->Kind == "敌人";
-  if (!isFoe) core.grants.AddFeeling(name, -5);
-  battle.Start({.enemys = std::vector(isFoe ? DrawGroupSize(name) : 1, name), .candie = true});
+  const bool isFoe = npc.Kind == "敌人";
+  if (!isFoe) core.grants.AddFeeling(npc.Name, -5);
+  battle.Start(
+      {.enemys = std::vector(isFoe ? DrawGroupSize(npc.Name) : 1, npc.Name), .candie = true});
 }
 
 void BattleStarters::BattlePlot(int number) {

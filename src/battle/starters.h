@@ -11,7 +11,7 @@ class BattleStarters {
   static void ListNeeds(Needs& needs);
 
   /// Picks a fight with someone. A true foe brings others of its kind.
-  void BattleAction(const std::string& name);
+  void BattleAction(const Npc& npc);
   void BattlePlot(int number);
   /// The story's command: the battle whose number its flowchart holds.
   void FlowBattle();

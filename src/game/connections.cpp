@@ -22,6 +22,8 @@ void GameManager::ConnectStory() {
 }
 
 void GameManager::ConnectBattle() {
+  interaction.fightWanted.Connect([this] { starters.BattleAction(interaction.CurrentNpc()); });
+
   core.story.vocabulary.commands.insert({
       {"FlowBattle", [this] { starters.FlowBattle(); }},
       {"CaveBattle", [this] { starters.CaveBattle(); }},

@@ -16,6 +16,7 @@ void GameManager::ListNeeds(Needs& needs) {
   // Inventory and character
   ItemUser::ListNeeds(needs);
   GiftCodes::ListNeeds(needs);
+
   // Battle
   Battle::ListNeeds(needs);
   BattleStarters::ListNeeds(needs);

@@ -1,22 +1,19 @@
 #include "battle/battle_test.h"
+#include "support/talking.h"
 
 namespace vantrell {
 namespace {
 
 class BattleOutcomeTest : public BattleTest {
  protected:
-  void SetUp() override {
-    BattleTest::SetUp();
-    core().story.entered.Connect([this](const flowchart::Block& block) {
-      if (block.file == "answers") heard.push_back(block.names.front());
-    });
-  }
-
-  /// Notes these messages in `heard`.
-  void ListenFor(std::initializer_list<std::string> messages) {
+  /// Notes in `heard` each block that one of these messages starts; there is one at least.
+  void ListenFor(const std::vector<std::string>& messages) {
     for (const std::string& message : messages) {
       core().story.Load(
           flowchart::ReadScript("flowchart NextFlowChart\n== " + message + "\nend", "answers"));
+      core().story.entered.Connect([this, message](const flowchart::Block& block) {
+        if (std::ranges::count(block.names, message) > 0) heard.push_back(message);
+      });
     }
   }
 
@@ -32,6 +29,8 @@ TEST_F(BattleOutcomeTest, AVictoryPaysAdvancesBountiesAndWearsFoodOff) {
   hero().State[0].Level = 10;
   hero().State[1].Level = hero().State[7].Level = 3;
   Begin({.enemys = {"山贼", "山贼"}});
+  ListenFor({"有人找"});
+  core().story.BroadcastFlowMessage("有人找");
   draws.Queue({0, 0, 1, 0});
   draws.QueueWhole({5, 0, 4, 2, 0, 0});
   Settle(true);
@@ -43,7 +42,9 @@ TEST_F(BattleOutcomeTest, AVictoryPaysAdvancesBountiesAndWearsFoodOff) {
   EXPECT_EQ(core().saveData.Xuanshang[1].Step, 0);
   EXPECT_EQ(hero().Hp(), 1000);
 
+  EXPECT_THAT(heard, IsEmpty());
   player.Tap("确定");
+  EXPECT_THAT(heard, ElementsAre("有人找"));
   EXPECT_EQ(player.TopPanel(), "core/Home");
   EXPECT_EQ(std::pair(int{hero().State[1].Level}, int{hero().State[7].Level}), std::pair(1, 2));
 }
@@ -71,9 +72,7 @@ TEST_F(BattleOutcomeTest, TheStoryHearsOfTheVictoryBeforeAnythingThatWaited) {
   EXPECT_THAT(heard, IsEmpty());
 
   EXPECT_EQ(FightToTheEnd(player), BattleState::kSuccess);
-  while (player.TopPanel() == "flowchart/Story" && !player.Skip().empty()) {
-  }
-  EXPECT_THAT(heard, ElementsAre("山洞胜利", "有人找"));
+  EXPECT_EQ(heard.at(0), "山洞胜利");
 }
 
 TEST_F(BattleOutcomeTest, ADeadlyDefeatOffersOnlyASlotOrTheTitle) {
@@ -117,20 +116,22 @@ TEST_F(BattleOutcomeTest, AnUnknownLineUpDoesNotStart) {
 }
 
 TEST_F(BattleOutcomeTest, AFoeBringsCompanyAndAnyoneElseTakesOffence) {
-  BattleStarters& starters = player.Game().starters;
-  AddFoe("石碑").Kind = "物体";
-  starters.BattleAction("石碑");
+  const auto fight = [&](std::string_view person) {
+    Approach(player, person);
+    player.Tap("战斗");
+  };
+  fight("公告栏");
   EXPECT_THAT(player.Screen(), Shows("不能与物体战斗！"));
 
   AddFoe("野猪王");
   draws.QueueWhole({9, 9, 9, 9, 9, 9});
-  starters.BattleAction("野猪王");
+  fight("野猪王");
   Settle(false);
   EXPECT_EQ(battle().fight.Count(), 3);
   player.Tap("确定");
 
   AddFoe("仇语").Kind = "闲聊家";
-  starters.BattleAction("仇语");
+  fight("仇语");
   Settle(true);
   EXPECT_EQ(battle().fight.Count(), 2);
   EXPECT_EQ(core().saveData.Npc.back().Feeling, -5);
@@ -141,7 +142,7 @@ TEST_F(BattleOutcomeTest, AFoeBringsCompanyAndAnyoneElseTakesOffence) {
 
 TEST_F(BattleOutcomeTest, SparringCostsFiveHundredAndEndsOnRequest) {
   const auto ask = [&] {
-    core().story.BroadcastFlowMessage("木头人陪练（1次500金钱）");
+    TalkTo(player, "武馆馆长", "木头人陪练");
     player.Skip();
     player.Tap("开练");
   };
@@ -160,7 +161,7 @@ TEST_F(BattleOutcomeTest, SparringCostsFiveHundredAndEndsOnRequest) {
 TEST_F(BattleOutcomeTest, EveryFifthArenaWinIsRewardedAndADefeatEndsTheGame) {
   core().saveData.Arena = 3;
   const int fame = hero().Fame;
-  core().story.BroadcastFlowMessage("无尽擂台");
+  TalkTo(player, "擂台报名人", "无尽擂台");
   player.Skip();
   Shot("battle-arena");
   for (const char* result : {"当前胜场：4\n", "当前胜场：5，获赠3张寻宝券，15点声望"}) {

@@ -30,7 +30,8 @@ Sheet {
     }
     Item { Layout.fillHeight: true }
     Note {
-        text: "每场以一敌四，对手一场强过一场；每胜五场另有寻宝券与声望。\n擂台之上生死不论，登台前请先存档。"
+        horizontalAlignment: Text.AlignHCenter
+        text: "每场以一敌四，对手一场强过一场。\n每胜五场，另赠寻宝券与声望。\n擂台之上生死不论，登台前请先存档。"
         lineHeight: 1.3
         Layout.fillWidth: true
     }

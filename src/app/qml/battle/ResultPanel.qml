@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import "../controls"
 
 Dialog {
+    lift: height / 6 // clear of the toasts that list the spoils
+
     LabelView { widget: panel.title; font.pixelSize: Theme.titleSize; Layout.alignment: Qt.AlignHCenter }
     LabelView {
         widget: panel.outcome

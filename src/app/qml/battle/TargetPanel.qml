@@ -2,44 +2,65 @@ import QtQuick
 import QtQuick.Layouts
 import "../controls"
 
-Tray {
-    heading: panel.prompt
+// Along the bottom, within the thumb's reach, with the enemies in the places of their cards.
+PanelView {
+    backdrop: Qt.alpha(Theme.surround, 0.25)
 
-    Grid {
-        id: places
+    Card {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.gap
+        padding: Theme.gap + 2
+        border.color: Theme.accent
 
-        columns: 2
-        spacing: Theme.gap
-        Layout.fillWidth: true
+        Grid {
+            id: places
 
-        RowRepeater {
-            widget: panel.targets
+            columns: 2
+            spacing: Theme.gap
+            Layout.fillWidth: true
 
-            Item {
-                id: place
+            RowRepeater {
+                widget: panel.targets
 
-                required property var row
+                Item {
+                    id: place
 
-                width: (places.width - places.spacing) / 2
-                height: 80
+                    required property var row
 
-                Tappable {
-                    id: target
+                    width: (places.width - places.spacing) / 2
+                    height: 80
 
-                    anchors.fill: parent
-                    widget: place.row
-                    padding: Theme.gap
-                    background: ButtonFace { button: target; restColour: Theme.well }
-                    contentItem: GridLayout {
-                        columns: 2
-                        columnSpacing: Theme.gap
+                    Tappable {
+                        id: target
 
-                        PictureView { widget: place.row.portrait; size: 42 }
-                        LabelView { widget: place.row; Layout.fillWidth: true }
-                        BarView { widget: place.row.hp; fill: Theme.hp; Layout.columnSpan: 2 }
+                        anchors.fill: parent
+                        widget: place.row
+                        padding: Theme.gap
+                        background: ButtonFace { button: target; restColour: Theme.well }
+                        contentItem: GridLayout {
+                            columns: 2
+                            columnSpacing: Theme.gap
+
+                            PictureView { widget: place.row.portrait; size: 42 }
+                            LabelView { widget: place.row; Layout.fillWidth: true }
+                            BarView { widget: place.row.hp; fill: Theme.hp; Layout.columnSpan: 2 }
+                        }
                     }
                 }
             }
+        }
+        RowLayout {
+            Layout.minimumHeight: Theme.touch
+
+            LabelView {
+                widget: panel.prompt
+                color: Theme.accent
+                Layout.leftMargin: Theme.gap / 2
+                Layout.fillWidth: true
+            }
+            ButtonView { widget: panel.close }
         }
     }
 }

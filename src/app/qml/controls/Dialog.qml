@@ -5,6 +5,7 @@ import QtQuick.Layouts
 PanelView {
     property alias title: heading.text
     property alias edgeColour: box.border.color
+    property real lift: 0 // above the middle of the screen
     default property alias content: body.data
 
     backdrop: Theme.veil
@@ -12,6 +13,7 @@ PanelView {
     Rectangle {
         id: box
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: -lift
         width: parent.width - 3 * Theme.margin
         height: Math.min(body.implicitHeight + 2 * Theme.margin, parent.height - 4 * Theme.margin)
         radius: Theme.radius + 2
