@@ -84,16 +84,16 @@ flowchart NextFlowChart
 if IsMissComplete 王业不偏安
     小兵甲: 那天冲你举枪，我到现在还睡不好。百夫长罚我想一件事：命令要是错的，怎么办。
     小兵甲: 我想出来了。往后听令之前，先回头看一眼我家的地。
-else if IsMissAccept 王业不偏安
-    小兵甲: 百夫长今早没骂我。少侠，你一定要救他，他从来没有不骂我过。
+else if IsMissStepOnly 王业不偏安 0
+    小兵甲: 百夫长今早没骂我。我故意把枪拿倒了，他也没骂。少侠，我有点怕。
 else if IsMissStep 保家卫国 1
     小兵甲: 我娘捎萝卜来了！我现在出枪不喊了，只在心里喊。就是嘴还会动。
 else
     小兵甲: 站岗时不许闲聊。所以我现在不是在闲聊，是在盘问你。你……吃了吗？
 
 == 闲聊小兵乙
-if IsMissStepOnly 王业不偏安 1
-    小兵乙: 要我说，营里压根没耗子。伙房连我都偷不出东西，耗子早饿跑了。
+if IsMissStepOnly 王业不偏安 2
+    小兵乙: 买药治耗子？营里压根没耗子。伙房连我都偷不出东西，耗子早饿跑了。
 else if IsMissComplete 王业不偏安
     小兵乙: 我那个墙洞，昨天自己给堵上了。搬了四十块砖，这辈子的活都干完了。
 else if IsMissStep 保家卫国 2
@@ -107,6 +107,8 @@ if IsMissComplete 王业不偏安
     百夫长: {color=orange}塞北雁门关{/color}外还有契丹兵。你若去，不许一个人追骑兵。复述一遍！
 else if IsMissStep 王业不偏安 1
     百夫长: 已能喝粥两碗，骂人半个时辰。恢复良好！查你的案去。
+else if IsMissStepOnly 王业不偏安 0
+    百夫长: 今日的参汤，已奉你的命令浇了花。花，阵亡。
 else if IsMissComplete 保家卫国
     百夫长: 无事！出汗是因为天热。手抖是因为……天冷。不许再问！
 else

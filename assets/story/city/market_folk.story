@@ -54,7 +54,7 @@ if IsMissAccept Orvelle and not IsMissComplete Orvelle
 else if IsMissComplete Orvelle
     落魄书生: 怡红院那位写了七年，竟真动笔了。小生深受刺激，决定再考第十回。买本书资助一下？
 else
-    落魄书生: 小生九试不第，藏书出让。读书人的事不叫卖，叫割爱。割一回，收一回的钱。
+    落魄书生: 小生九试不第，藏书出让。莫说“卖”字，这叫割爱。割一回，收一回的钱。
 -> 书生的书摊
 
 -- 书生的书摊

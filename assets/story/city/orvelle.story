@@ -2,9 +2,9 @@
 flowchart MainFlowChart
 
 == 21-9Rasketol
-Rasketol: 我在取材。别那样看我，全城只有这间屋子我摆了椅子。
-我: 你摆的？
-Rasketol: 城墙也是我摆的。本来还有条护城河，来不及了。
+Rasketol: 我在取材。别那样看我，全城就这间屋子的灯笼，我挂得最满意。
+我: 你挂的？
+Rasketol: 城墙也是我砌的。本来还有条护城河，来不及了。
 Rasketol: 我在写一部大作，叫{color=orange}Orvelle{/color}。写了七年，进度喜人，题目已经定了。
 我: 这几个字怎么念？讲什么的？
 Rasketol: 念的时候轻一点就行。讲什么……我还缺些参考。你看着就像个会替人跑腿的，我特意这么安排的。
