@@ -21,6 +21,12 @@ TEST_F(FeedbackTest, TheLogKeepsItsNewestTwentyLines) {
   for (int i = 1; i <= 21; ++i) core().feedback.MessageShow(fmt::format("第{}行", i));
   player.Wait(0);
   EXPECT_THAT(player.Text("log"), ::testing::StartsWith("第2行\n"));
+
+  // The window must go on drawing a log that is already full.
+  core().feedback.MessageShow("又一行");
+  core().feedback.MessageShow("再一行");
+  player.Wait(0.1);
+  EXPECT_THAT(player.Text("log"), ShowsAll("又一行", "再一行"));
 }
 
 TEST_F(FeedbackTest, AProgressBarBlocksAndKeepsItsFirstCaption) {

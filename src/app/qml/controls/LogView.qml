@@ -24,7 +24,11 @@ Rectangle {
 
         Connections {
             target: well.widget
-            function onChanged() { lines.positionViewAtEnd(); }
+            // When a full log drops its oldest lines, the view draws nothing until it has moved.
+            function onChanged() {
+                lines.positionViewAtBeginning();
+                lines.positionViewAtEnd();
+            }
         }
         delegate: LabelView {
             required property var row
