@@ -130,8 +130,8 @@ flowchart NextFlowChart
 ? 这……和武功有关系吗？
     郭大侠: 没有。所以才要问。
 郭大侠: 我小时候学什么都慢。师父们没有嫌我，我就想，学会了，总得对谁有点用。
-郭大侠: 七公近来吃不香。看门的兄弟有心事。那孩子的狗，也不大好。都是小事。
-郭大侠: {color=orange}世间美味、天上掉馅饼、相依为命{/color}。这三件都办妥了，来告诉我。小事办得好，我才敢托你大事。
+郭大侠: 七公的胃口，看门兄弟的心事，那孩子的狗。帮里我放不下的，就是这三件小事。
+郭大侠: {color=orange}世间美味、天上掉馅饼、相依为命{/color}。办过的也算。都妥了就来告诉我，我才敢托你大事。
 > FlowUpdate 丐帮之路 6
 
 == 196郭大侠
@@ -140,7 +140,7 @@ flowchart NextFlowChart
 
 == 196委托不齐
 if not IsMissComplete 世间美味
-    郭大侠: {color=orange}洪七公{/color}昨天只吃了五碗。我很担心。
+    郭大侠: {color=orange}洪七公{/color}昨天只吃了五碗饭。我很担心。
 if not IsMissComplete 天上掉馅饼
     郭大侠: 门口的{color=orange}丐帮弟子{/color}，还在惦记他那些彩票。
 if not IsMissComplete 相依为命

@@ -84,6 +84,8 @@ else
 if IsMissComplete 达摩首座
     玄难: 今日钓了三个时辰，一条也没有。钩上没挂饵，出家人不杀生。
     玄难: 没有一条鱼不及格。真是美好的一天。
+else if IsMissAccept 达摩首座
+    玄难: 打到第几场了？老衲随口一问。与老衲昨日买的蓑衣无关。
 else if IsMissComplete 少林之路
     玄难: 出了师，{color=orange}声望有150{/color}，便可以来领一项历练。老衲并不着急。老衲只是每天问一遍。
 else
