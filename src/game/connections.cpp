@@ -15,6 +15,9 @@ void GameManager::ConnectFeatures() {
 void GameManager::ConnectStory() {
   travel.personViewed.Connect([this](const std::string& name) { npcCard.NpcDescription(name); });
   travel.personChosen.Connect([this](const std::string& name) { interaction.NpcInterect(name); });
+#ifdef VANTRELL_DEVELOPER_TOOLS
+  giftCodes.testPanelWanted.Connect([this] { tester.Open(); });
+#endif
   DefineStoryChecks(core);
   core.story.vocabulary.waits["progress"] = [this] { return core.feedback.IsProcessing(); };
   core.story.vocabulary.waits["reward"] = [this] { return rewards.IsShown(); };

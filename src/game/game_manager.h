@@ -24,6 +24,7 @@
 #include "game/menu.h"
 #include "game/new_game.h"
 #include "game/scene.h"
+#include "game/test_panel.h"
 #include "inventory/descriptions.h"
 #include "inventory/equipment_generator.h"
 #include "inventory/list_panels.h"
@@ -114,6 +115,9 @@ class GameManager : public Scene {
   Menu menu{core};
   NewGame newGame{core};
   Loader loader{core, travel, newGame};
+#ifdef VANTRELL_DEVELOPER_TOOLS
+  Tester tester{core, missions};
+#endif
 
  private:
   // In connections.cpp.

@@ -95,6 +95,7 @@ Settings LoadSettings(const Path& shipped, const std::optional<Path>& own) {
   settings.cloudCertificate =
       reader.Take<std::string>("online.certificate", "empty, or a file", IsFileOrNone);
   settings.timeServer = reader.Take<std::string>("online.time_server", kAddress, IsServerOrNone);
+  settings.pictureFolder = text("developer.picture_folder");
   reader.RefuseTheRest();
   return settings;
 }

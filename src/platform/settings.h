@@ -18,6 +18,7 @@ struct Settings {
 
   GiftSettings gifts;
   std::string playersGroup;
+  std::string pictureFolder;
 
   std::string cloudServer;
   std::string cloudCertificate;

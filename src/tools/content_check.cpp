@@ -6,11 +6,12 @@
 #include "tools/packing.h"
 #include "tools/pool_check.h"
 #include "tools/record_check.h"
+#include "tools/story_check.h"
 #include "ui/picture_book.h"
 
 namespace vantrell {
 
-Report CheckContent(const Path& assets) {
+Report CheckContent(const Path& assets, bool unanswered) {
   const GameData catalogue = JoinCatalogue(assets / "catalogue");
   Needs needs;
   GameManager::ListNeeds(needs);
@@ -21,6 +22,13 @@ Report CheckContent(const Path& assets) {
   CheckNeeds(catalogue, needs, report);
   CheckLetters(catalogue, assets / "letters", report);
   CheckPictures(catalogue, assets / "art", report);
+
+  const flowchart::Script story = flowchart::ReadScripts(assets / "story");
+  CheckMissionNumbers(catalogue, report);
+  CheckSteps(story, catalogue, WordsOfTheGame(), report);
+  CheckNesting(story, report);
+  Talk::ListMessages(catalogue, needs);
+  if (unanswered) CheckAnswers(story, needs, report);
   return report;
 }
 

@@ -9,6 +9,7 @@ namespace {
 constexpr ui::Screen::Point kBoxOffset{300, 160};
 
 void Place(ui::Gauge& coordinate, float value) {
+  coordinate.Hide();  // it is read, not drawn
   coordinate.SetRange(value, value);
   coordinate.SetValue(value);
 }

@@ -5,7 +5,8 @@ import "../inventory"
 
 Sheet {
     id: sheet
-    title: panel.title.text
+    readonly property var widget: panel.title // drawn as the title
+    title: widget.text
 
     LabelView { widget: panel.heading; color: Theme.accent; font.pixelSize: Theme.noteSize }
     Item {

@@ -14,8 +14,8 @@ Sheet {
                 ColumnLayout {
                     LabelView { widget: panel.title; font.pixelSize: Theme.headingSize; Layout.fillWidth: true }
                     RowLayout {
-                        LabelView { widget: panel.rank; color: Theme.quietText; font.pixelSize: Theme.noteSize; Layout.fillWidth: true; Layout.alignment: Qt.AlignTop }
-                        LabelView { widget: panel.standing; color: Theme.accent; font.pixelSize: Theme.noteSize }
+                        LabelView { widget: panel.rank; color: Theme.quietText; wrapMode: Text.NoWrap; font.pixelSize: Theme.noteSize; Layout.fillWidth: true; Layout.alignment: Qt.AlignTop }
+                        LabelView { widget: panel.standing; color: Theme.accent; wrapMode: Text.NoWrap; font.pixelSize: Theme.noteSize }
                     }
                 }
             }
