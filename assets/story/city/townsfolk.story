@@ -6,7 +6,7 @@ if not IsMissComplete 我想成为大侠
     同福客栈掌柜: 打尖还是住店？打架的话，出门左转有武馆，那儿的东西结实。
 else if School 无
     同福客栈掌柜: 还没定下门派？再说一遍：{color=orange}武当{/color}要善恶0，{color=orange}少林{/color}要10，{color=orange}魔教{/color}要-20。
-    同福客栈掌柜: {color=orange}华山{/color}要资质60，{color=orange}丐帮{/color}是个人就行。从大地图过去，找看门的弟子。
+    同福客栈掌柜: {color=orange}华山{/color}要悟性60，{color=orange}丐帮{/color}是个人就行。从大地图过去，找看门的弟子。
 else if Fame 500
     同福客栈掌柜: 哟，{我}大侠。如今有后生来问怎么当大侠，我就指你坐过的那条凳子。
     同福客栈掌柜: 多少人从我这门里出去，说要名扬天下。扬不扬的不打紧，能回来吃饭就好。
