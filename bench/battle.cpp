@@ -38,20 +38,28 @@ class Brawl {
     window.View().resize(405, 810);
     window.View().show();
     for (int frame = 0; frame < 60; ++frame) Frame();
+    frames.clear();
+    actionFrames.clear();
   }
 
-  /// The whole window is painted, not only what changed.
-  double Frame() {
+  void Frame() {
+    const ui::Log& log = player.Game().battle.display.PanelBattle.BattleMessage;
+    const int lines = log.Count();
     if (player.Game().battle.AwaitsHero()) {
       player.Tap("攻击");
       player.Tap("强盗王");
     }
-    return Milliseconds([&] {
+    const double milliseconds = Milliseconds([&] {
       window.Frame(1.0f / 60);
       QCoreApplication::processEvents();
       window.View().grabWindow();
     });
+    frames.push_back(milliseconds);
+    if (log.Count() > lines) actionFrames.push_back(milliseconds);
   }
+
+  std::vector<double> frames;
+  std::vector<double> actionFrames;  // those that add to the log; most others have little to draw
 
  private:
   const TempFolder data;
@@ -65,16 +73,14 @@ void MeasureBattle() {
   Brawl lengthy(2'000);
 
   // In turns, so that whatever else the machine does weighs on both alike.
-  std::vector<double> early;
-  std::vector<double> late;
   for (int frame = 0; frame < kFrames; ++frame) {
-    early.push_back(fresh.Frame());
-    late.push_back(lengthy.Frame());
+    fresh.Frame();
+    lengthy.Frame();
   }
-  Report({"a frame of five fighters, 99th percentile", "ms", Percentile(early, 0.99),
+  Report({"a frame of five fighters, 99th percentile", "ms", Percentile(fresh.frames, 0.99),
           kFrameMilliseconds, 1});
-  Report(
-      {"a frame after 2,000 log lines", "ms", Percentile(late, 0.5), Percentile(early, 0.5), 1.5});
+  Report({"an action's frame after 2,000 log lines", "ms", Percentile(lengthy.actionFrames, 0.5),
+          Percentile(fresh.actionFrames, 0.5), 1.5});
 }
 
 const Benchmark kBattle("battle", MeasureBattle);
