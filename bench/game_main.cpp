@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/game_window.h"
+#include "app/qt_network.h"
 
 int main(int argc, char** argv) {
   using namespace vantrell;
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   Platform platform({.dataFolder = arguments.at(0)});
   const QGuiApplication application(argc, argv);
+  platform.network = std::make_unique<QtNetwork>(platform);
   Director director(platform);
   GameWindow window(director, platform.assetsFolder);
 

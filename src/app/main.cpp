@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "app/game_window.h"
+#include "app/qt_network.h"
 #include "core/version.h"
 #include "platform/numbers.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     LogQtMessages();
     int qtArgc = 1;
     const QGuiApplication application(qtArgc, argv);
+    platform.network = std::make_unique<QtNetwork>(platform);
     Director director(platform);
     GameWindow window(director, platform.assetsFolder);
     window.Run();

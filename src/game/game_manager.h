@@ -29,6 +29,7 @@
 #include "inventory/equipment_generator.h"
 #include "inventory/list_panels.h"
 #include "inventory/rewards.h"
+#include "online/cloud.h"
 #include "online/network_time.h"
 #include "world/end_handler.h"
 #include "world/flow_commands.h"
@@ -91,6 +92,7 @@ class GameManager : public Scene {
   Arena arena{core, battle};
 
   // Online services
+  Cloud cloud{core.platform, core.frames};
   NetworkTime networkTime{core};
 
   // Daily life

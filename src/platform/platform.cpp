@@ -36,6 +36,10 @@ Path InstalledAssets() {
          "share/vantrell";
 }
 
+Path InstalledProgram(std::string_view name) {
+  return InstalledAssets().parent_path().parent_path() / "bin" / name;
+}
+
 Platform::Platform(const LaunchOptions& options)
     : assetsFolder(options.assetsFolder ? *options.assetsFolder : InstalledAssets()),
       dataFolder(options.dataFolder ? *options.dataFolder : StandardDataFolder()),

@@ -25,6 +25,8 @@ struct LaunchOptions {
 
 /// The read-only data that is installed beside this program.
 Path InstalledAssets();
+/// Another program of the same installation.
+Path InstalledProgram(std::string_view name);
 
 /// The device that one game runs on. It outlives the scenes.
 class Platform {

@@ -50,11 +50,12 @@ void Perform(Player& player, std::string_view line, bool window) {
   }
 }
 
-int Drive(std::istream& script, const LaunchOptions& options, bool window) {
+int Drive(std::istream& script, const LaunchOptions& options, bool window, bool offline) {
   LogCapture log;
   int number = 0;
   try {
     Player player(options, window ? Player::Mode::kWindow : Player::Mode::kDirect);
+    if (!offline) player.GoOnline(player.platform.settings.cloudServer);
     for (std::string line; std::getline(script, line);) {
       ++number;
       const std::string_view step = Trim(line);
@@ -80,9 +81,11 @@ int main(int argc, char** argv) {
   const TempFolder throwaway;
   LaunchOptions options{.dataFolder = throwaway.path, .seed = 1};
   bool window = false;
+  bool offline = false;
   std::string scriptFile;
   CLI::App app("Plays Vantrell from a script, or from standard input, in simulated time.");
   app.add_flag("--window", window, "Send real events to the real window, off screen");
+  app.add_flag("--offline", offline, "Let every request fail, and start no backend");
   app.add_option("--data-dir", options.dataFolder, "Instead of a temporary folder");
   app.add_option("--settings", options.settingsFile, "Settings that replace the shipped ones");
   app.add_option("--seed", options.seed, "The seed of all chance");
@@ -90,5 +93,5 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   std::ifstream file(scriptFile);
-  return Drive(scriptFile.empty() ? std::cin : file, options, window);
+  return Drive(scriptFile.empty() ? std::cin : file, options, window, offline);
 }

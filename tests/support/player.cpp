@@ -7,6 +7,7 @@
 #include "game/game_manager.h"
 #include "platform/text.h"
 #include "support/sight.h"
+#include "support/simulated_network.h"
 #include "ui/rich_text.h"
 
 namespace vantrell {
@@ -96,7 +97,7 @@ void Player::Back() {
 void Player::Wait(double seconds) {
   Step([&] {
     for (; seconds > 0; seconds -= frameSeconds) {
-      hands->Frame(static_cast<float>(std::min<double>(seconds, frameSeconds)));
+      Frame(static_cast<float>(std::min<double>(seconds, frameSeconds)));
     }
   });
 }
@@ -105,9 +106,20 @@ void Player::WaitUntil(const std::function<bool()>& done, double longest) {
   Step([&] {
     for (double waited = 0; !done(); waited += frameSeconds) {
       if (waited > longest) throw PlayError("what was waited for did not happen");
-      hands->Frame(frameSeconds);
+      Frame(frameSeconds);
     }
   });
+}
+
+SimulatedNetwork& Player::GoOnline(const std::string& server) {
+  platform.settings.cloudServer = server;
+  platform.network = std::make_unique<SimulatedNetwork>(platform);
+  return *Online();
+}
+
+void Player::WaitForAnswers() {
+  Wait(0);  // for those that failed at once, whose callbacks may ask again
+  WaitUntil([this] { return !Online() || !Online()->IsBusy(); });
 }
 
 std::string Player::Skip() {
@@ -117,7 +129,7 @@ std::string Player::Skip() {
     if (TopPanel() != kStoryPanel || !Text("choices").empty()) break;
     if (steps > kMostStorySteps) Fail("the scene does not end");
     if (!CanTap("next")) {
-      hands->Frame(frameSeconds);
+      Frame(frameSeconds);
       continue;
     }
     if (const auto& line = static_cast<ui::Typewriter&>(RequireNamed("line")); !line.IsFinished()) {
@@ -223,10 +235,19 @@ ui::Widget& Player::RequireNamed(std::string_view name) const {
   return *found;
 }
 
+void Player::Frame(float seconds) {
+  if (SimulatedNetwork* network = Online()) network->Pass(seconds);
+  hands->Frame(seconds);
+}
+
+SimulatedNetwork* Player::Online() const {
+  return dynamic_cast<SimulatedNetwork*>(platform.network.get());
+}
+
 void Player::Step(const std::function<void()>& act) {
   try {
     act();
-    hands->Frame(0);
+    Frame(0);
     hands->Look();
   } catch (const PlayError& error) {
     Fail(error.what());

@@ -11,6 +11,7 @@
 namespace vantrell {
 
 class Core;
+class SimulatedNetwork;
 
 /// Plays a copy of the game in simulated time, acting only on what is shown and can be reached.
 /// A step that cannot be done throws a `PlayError` that holds the screen.
@@ -39,6 +40,12 @@ class Player {
   /// Taps through story lines and the day's banner, up to a menu or the end, and returns what was
   /// said.
   std::string Skip();
+
+  /// Until this is called, every request fails at once. With no `server`, the game starts its own
+  /// backend when it first needs it.
+  SimulatedNetwork& GoOnline(const std::string& server = {});
+  /// Lets frames pass until every request is answered, and so is every one that an answer led to.
+  void WaitForAnswers();
 
   /// The texts of the top panel and of any progress bar, notice and toasts, one to a line.
   std::string Screen() const;
@@ -70,6 +77,8 @@ class Player {
   Target FindTarget(std::string_view text, std::string_view row) const;
   Target RequireTarget(std::string_view text, std::string_view row) const;
   ui::Widget& RequireNamed(std::string_view name) const;
+  void Frame(float seconds);
+  SimulatedNetwork* Online() const;
   void Step(const std::function<void()>& act);
   [[noreturn]] void Fail(std::string_view why) const;
 

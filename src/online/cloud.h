@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+
+#include "online/cloud_rows.h"
+#include "platform/platform.h"
+#include "platform/routine.h"
+
+namespace vantrell {
+
+struct CloudFailure {
+  wire::Code code;
+  std::string message;  // holds the code, and no other digit
+};
+
+/// Empty on success.
+using CloudError = std::optional<CloudFailure>;
+
+struct CloudQuery {
+  wire::Row where;  // one column that must be equal, as in {{"account", name}}
+  std::string descending;
+  int limit = wire::kMostRows;
+};
+
+/// The client of the backend. Every operation returns at once. Its callback runs once, in a later
+/// frame, unless the scene has ended by then; after an error its result is empty.
+class Cloud {
+ public:
+  template <class Result>
+  using Callback = std::function<void(const Result&, const CloudError&)>;
+  using Done = std::function<void(const CloudError&)>;
+
+  Cloud(Platform& platform, FrameClock& frames) : platform(platform), routines(frames) {}
+
+  /// It signs nobody in.
+  void SignUp(const GameUser& user, Callback<GameUser> callback);
+  /// On success the row is the current user, on whose behalf all later requests are made.
+  void Login(const std::string& username, const std::string& password, Callback<GameUser> callback);
+  const std::optional<GameUser>& CurrentUser() const { return current; }
+  void ClearCurrentUser() { current.reset(); }
+  /// Succeeds for an unknown address too.
+  void ResetPassword(const std::string& email, Done done);
+
+  /// Without an order, listings and mail come newest first and other rows oldest first.
+  template <class Row>
+  void Query(const std::string& table, const CloudQuery& query,
+             Callback<std::vector<Row>> callback) {
+    QueryRows(table, query, [callback](const wire::Rows& found, const CloudError& error) {
+      std::vector<Row> rows(found.size());
+      for (std::size_t i = 0; i < rows.size(); ++i) rows[i].readFields(found[i]);
+      callback(rows, error);
+    });
+  }
+  /// Gives the creation time. Of an account's creates with one `key`, only the first stores a row
+  /// and all succeed.
+  void Create(const std::string& table, const CloudTable& row, Callback<std::string> callback,
+              const std::string& key = {});
+  void Update(const std::string& table, const std::string& objectId, const CloudTable& row,
+              Done done);
+  void UpdateUser(const std::string& objectId, const GameUser& user,
+                  const std::string& sessionToken, Done done);
+  /// Fails when the row is gone already.
+  void Delete(const std::string& table, const std::string& objectId, Done done);
+  void Upload(const Path& file, Callback<CloudFile> callback);
+
+ private:
+  using Answered = Callback<wire::Rows>;
+
+  void QueryRows(const std::string& table, const CloudQuery& query, Answered answered);
+  std::string Token() const;
+  void Send(std::string_view operation, const wire::Request& request, Answered answered);
+  void SendPassword(std::string_view operation, const wire::Row& row, Answered answered);
+  Routine Ask(std::string operation, std::string body, std::string token, Answered answered);
+  Routine Fail(wire::Refusal refusal, Answered answered);
+
+  Platform& platform;
+  std::optional<GameUser> current;
+  Routines routines;
+};
+
+}  // namespace vantrell

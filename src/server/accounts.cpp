@@ -1,0 +1,197 @@
+#include "server/accounts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "server/administration.h"
+#include "server/rows.h"
+#include "server/secrets.h"
+#include "server/tables.h"
+
+namespace vantrell::server {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::seconds;
+using wire::Code;
+using wire::Refusal;
+
+struct TokenKind {
+  const char* purpose;
+  seconds life;
+};
+
+constexpr TokenKind kSession = {"session", 30 * 24h};
+constexpr TokenKind kReset = {"reset", 30min};
+
+/// So many tries for one subject; the count starts again `span` after the first.
+struct Allowance {
+  const char* purpose;
+  int tries;
+  seconds span;
+};
+
+constexpr Allowance kLogins = {"login ", 5, 1min};
+constexpr Allowance kResets = {"reset ", 3, 15min};
+
+constexpr Column kPassword = {"password", {Type::kText, 1, wire::kLongestPassword}};
+
+/// In seconds since 1970, as "expires" holds it.
+std::string Moment(seconds fromNow = {}) {
+  return std::to_string(std::time(nullptr) + fromNow.count());
+}
+
+// Hashed, because people do type their password where the name belongs.
+std::string Subject(const Allowance& allowance, const std::string& name) {
+  return Fingerprint(allowance.purpose + name);
+}
+
+/// A try is counted before it is made, so that many at once do not get past the limit.
+void CountTry(Database& database, const Allowance& allowance, const std::string& name) {
+  Cell tries;
+  database.Transaction(
+      [&] { database.Run("DELETE FROM attempts WHERE expires <= ?", {Moment()}); });
+  database.Transaction([&] {
+    tries = database.Find(
+        "INSERT INTO attempts VALUES (?, 1, ?) "
+        "ON CONFLICT (subject) DO UPDATE SET tries = attempts.tries + 1 RETURNING tries",
+        {Subject(allowance, name), Moment(allowance.span)});
+  });
+  if (ParseInt(*tries) > allowance.tries)
+    throw Refusal(Code::kTooOften, "too many tries; wait a while");
+}
+
+void ForgetFailedLogins(Database& database, const std::string& name) {
+  database.Run("DELETE FROM attempts WHERE subject = ?", {Subject(kLogins, name)});
+}
+
+std::string IssueToken(Database& database, const TokenKind& kind, const std::string& account) {
+  const std::string token = NewToken();
+  database.Run("DELETE FROM tokens WHERE expires <= ?", {Moment()});
+  database.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)",
+               {Fingerprint(token), kind.purpose, account, Moment(kind.life)});
+  return token;
+}
+
+/// Strict enough that an address can stand in a mail's header as it is.
+void CheckEmail(std::string_view email) {
+  const auto isMadeOf = [](std::string_view text, std::string_view marks) {
+    const auto fits = [&](unsigned char c) {
+      return std::isalnum(c) || marks.find(c) != marks.npos;
+    };
+    return !text.empty() && std::ranges::all_of(text, fits);
+  };
+  const std::vector<std::string_view> halves = Split(email, '@');
+  if (std::ssize(email) > wire::kLongestEmail || halves.size() != 2 ||
+      !isMadeOf(halves[0], "._+-") || !Contains(halves[1], ".") ||
+      !std::ranges::all_of(Split(halves[1], '.'),
+                           [&](auto label) { return isMadeOf(label, "-"); })) {
+    throw Refusal(Code::kBadEmail, "that is no e-mail address");
+  }
+}
+
+[[noreturn]] void RefuseReset() { throw Refusal(Code::kNotFound, "the link is used or too old"); }
+
+}  // namespace
+
+wire::Row SignUp(Database& database, const wire::Row& user) {
+  const Table& users = TableNamed("_User");
+  wire::Row row;
+  for (const auto& [key, value] : user) {
+    if (key == "isblock" || key == "file")
+      throw Refusal(Code::kForbidden, "a new account has no " + key);
+    if (key != kPassword.key) row.Put(key, value);
+  }
+  CheckEmail(row.Text("email"));
+  CheckNew(users, row);
+  Check(kPassword, user.Text("password"));
+
+  row.Put("password_hash", HashPassword(user.Text("password")));
+  Cell id;
+  database.Transaction([&] { id = Insert(database, users, row, Timestamp()); });
+  if (id) return OwnUserRow(database, *id);
+  if (database.Find("SELECT id FROM accounts WHERE username = ?", {row.Text("username")})) {
+    throw Refusal(Code::kNameTaken, "the account name is taken");
+  }
+  throw Refusal(Code::kEmailTaken, "the e-mail address is taken");
+}
+
+wire::Row LogIn(Database& database, const wire::Row& credentials) {
+  const Refusal wrong(Code::kWrongLogin, "the account name or the password is wrong");
+  const std::string name = credentials.Text("username");
+  if (Contains(name, {"\0", 1})) throw wrong;  // the database would cut the name there
+  CountTry(database, kLogins, name);
+  const auto found =
+      database.Select(2, "SELECT id, password_hash FROM accounts WHERE username = ?", {name});
+  if (found.empty() || !IsPasswordOf(*found[0][1], credentials.Text("password"))) throw wrong;
+
+  const std::string& id = *found[0][0];
+  wire::Row user = OwnUserRow(database, id);
+  database.Transaction([&] {
+    // Locks the row: a reset either has changed the hash by now, or will find this session.
+    if (!database.Find("UPDATE accounts SET password_hash = password_hash "
+                       "WHERE id = ? AND password_hash = ? RETURNING id",
+                       found[0])) {
+      throw wrong;
+    }
+    ForgetFailedLogins(database, name);
+    user.Put("sessionToken", IssueToken(database, kSession, id));
+  });
+  return user;
+}
+
+Caller Identify(Database& database, const std::string& token) {
+  const auto found =
+      database.Select(3,
+                      "SELECT id, username, isblock FROM tokens JOIN accounts ON id = account "
+                      "WHERE hash = ? AND purpose = ? AND expires > ?",
+                      {Fingerprint(token), kSession.purpose, Moment()});
+  if (found.empty()) throw Refusal(Code::kSignedOut, "not signed in");
+  const Cell& standing = found[0][2];
+  if (standing == Stored(Standing::kBanned))
+    throw Refusal(Code::kForbidden, "the account is banned");
+  return {*found[0][0], *found[0][1], standing == Stored(Standing::kMuted)};
+}
+
+void AdmitReset(Database& database, const std::string& email) {
+  CheckEmail(email);
+  std::string folded = email;
+  for (char& c : folded) c = static_cast<char>(std::tolower(c));
+  CountTry(database, kResets, folded);
+}
+
+std::optional<ResetTicket> BeginReset(Database& database, const std::string& email) {
+  const auto found = database.Select(
+      3, "SELECT id, username, email FROM accounts WHERE lower(email) = lower(?)", {email});
+  if (found.empty()) return std::nullopt;
+  ResetTicket ticket = {*found[0][1], *found[0][2]};
+  database.Transaction([&] { ticket.token = IssueToken(database, kReset, *found[0][0]); });
+  return ticket;
+}
+
+bool IsResetOpen(Database& database, const std::string& token) {
+  return database
+      .Find("SELECT account FROM tokens WHERE hash = ? AND purpose = ? AND expires > ?",
+            {Fingerprint(token), kReset.purpose, Moment()})
+      .has_value();
+}
+
+void FinishReset(Database& database, const std::string& token, const std::string& password) {
+  if (!IsResetOpen(database, token)) RefuseReset();
+  Check(kPassword, password);
+  const std::string hash = HashPassword(password);
+  database.Transaction([&] {
+    const Cell account =
+        database.Find("DELETE FROM tokens WHERE hash = ? RETURNING account", {Fingerprint(token)});
+    if (!account) RefuseReset();
+    const Cell name = database.Find(
+        "UPDATE accounts SET password_hash = ? WHERE id = ? RETURNING username", {hash, account});
+    database.Run("DELETE FROM tokens WHERE account = ?", {account});
+    ForgetFailedLogins(database, name.value());
+  });
+}
+
+}  // namespace vantrell::server

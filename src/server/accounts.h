@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/database.h"
+#include "wire/wire.h"
+
+// Who is who: sign-up, sessions and password resets. What is not allowed throws a `wire::Refusal`.
+namespace vantrell::server {
+
+/// The account behind a session.
+struct Caller {
+  std::string id;
+  std::string name;
+  bool muted = false;
+};
+
+/// Gives the stored user row.
+wire::Row SignUp(Database& database, const wire::Row& user);
+/// Gives the stored user row with a new session's token. A banned account gets its row too, so
+/// that the game can tell the player, but the session is of no use.
+wire::Row LogIn(Database& database, const wire::Row& credentials);
+/// Refuses a session that is unknown or over, and a banned account.
+Caller Identify(Database& database, const std::string& token);
+
+/// Counts a request to reset a password, and refuses one too many. It does not look at the
+/// accounts, so neither its outcome nor its speed tells whether the address is known.
+void AdmitReset(Database& database, const std::string& email);
+
+struct ResetTicket {
+  std::string account;
+  std::string email;
+  std::string token;
+};
+
+/// Nothing for an address that no account has.
+std::optional<ResetTicket> BeginReset(Database& database, const std::string& email);
+bool IsResetOpen(Database& database, const std::string& token);
+/// Sets the password, and ends the account's sessions and resets.
+void FinishReset(Database& database, const std::string& token, const std::string& password);
+
+}  // namespace vantrell::server

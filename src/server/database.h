@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vantrell::server {
+
+/// The text never holds a bound value or the database's password.
+struct DatabaseError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+/// Every value goes in and comes out as text; the column's type does the rest.
+using Cell = std::optional<std::string>;
+using Cells = std::vector<Cell>;
+
+/// One connection to SQLite or PostgreSQL, for one thread. Throws `DatabaseError`.
+class Database {
+ public:
+  /// "sqlite:FILE" or "postgresql://…".
+  explicit Database(const std::string& address);
+  ~Database();
+
+  bool IsPostgres() const { return postgres; }
+
+  /// Runs a statement that gives rows of `width` cells. Each "?" stands for the next of `values`.
+  std::vector<Cells> Select(int width, const std::string& sql, const Cells& values = {});
+  /// The only cell of the first row, if there is one.
+  Cell Find(const std::string& sql, const Cells& values = {});
+  void Run(const std::string& sql, const Cells& values = {}) { Select(0, sql, values); }
+
+  /// Every change is made inside one of these. When it returns, all of `work` is on the disk;
+  /// when it throws, none is.
+  void Transaction(const std::function<void()>& work);
+
+ private:
+  struct Connection;
+
+  const bool postgres;
+  std::unique_ptr<Connection> connection;
+};
+
+}  // namespace vantrell::server

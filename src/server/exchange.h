@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace vantrell::server {
+
+/// An HTTP request, as far as the service looks at it.
+struct Call {
+  bool post = false;
+  std::string path;
+  std::string token;  // the bearer
+  std::string body;
+  std::map<std::string, std::string> fields;  // of the query, or of a posted form
+};
+
+struct Reply {
+  int status = 200;
+  std::string body;
+  const char* type = "application/json";
+};
+
+/// May be called from any thread.
+using Respond = std::function<void(Reply)>;
+
+}  // namespace vantrell::server

@@ -1,0 +1,143 @@
+// The only file that sees RESTinio, which is slow to compile.
+
+#include "server/listener.h"
+
+#include <restinio/all.hpp>
+#include <restinio/tls.hpp>
+
+#include "platform/numbers.h"
+#include "server/service.h"
+
+namespace vantrell::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Somewhat over the limit still gets a refusal that says so; beyond this, the line is dropped.
+constexpr std::size_t kLargestBody = wire::kLargestUpload + (1 << 20);
+constexpr std::size_t kLargestForm = 4096;
+
+using PlainTraits = restinio::default_single_thread_traits_t;
+using TlsTraits =
+    restinio::single_thread_tls_traits_t<restinio::asio_timer_manager_t, restinio::null_logger_t>;
+
+/// Malformed text has no fields.
+std::map<std::string, std::string> ReadFields(std::string_view text) {
+  std::map<std::string, std::string> fields;
+  if (text.size() > kLargestForm) return fields;
+  if (const auto parsed = restinio::try_parse_query<restinio::parse_query_traits::relaxed>(text)) {
+    for (const auto& [name, value] : *parsed) fields.emplace(name, value);
+  }
+  return fields;
+}
+
+Call ReadCall(const restinio::request_t& request) {
+  constexpr std::string_view kBearer = "Bearer ";
+  const restinio::http_request_header_t& header = request.header();
+  Call call = {.post = header.method() == restinio::http_method_post(),
+               .path = std::string(header.path()),
+               .body = request.body()};
+  const std::string authorization = header.get_field_or(restinio::http_field::authorization, "");
+  if (authorization.starts_with(kBearer)) call.token = authorization.substr(kBearer.size());
+  if (!call.path.starts_with("/api/"))
+    call.fields = ReadFields(call.post ? call.body : header.query());
+  return call;
+}
+
+void Answer(restinio::request_t& request, Reply reply) {
+  const restinio::http_status_code_t status(static_cast<std::uint16_t>(reply.status));
+  request.create_response({status, reply.status == 200 ? "OK" : "Refused"})
+      .append_header(restinio::http_field::content_type, reply.type)
+      .append_header(restinio::http_field::cache_control, "no-store")
+      .set_body(std::move(reply.body))
+      .done();
+}
+
+asio::ip::tcp::endpoint Resolve(asio::io_context& events, const std::string& listen) {
+  const std::size_t colon = listen.rfind(':');
+  const int port = colon == listen.npos ? -1 : ParseInt(listen.substr(colon + 1)).value_or(-1);
+  if (port < 0 || port > 65535) throw std::runtime_error("--listen takes HOST:PORT");
+  std::string host = listen.substr(0, colon);
+  std::erase_if(host, [](char c) { return c == '[' || c == ']'; });
+  return *asio::ip::tcp::resolver(events).resolve(host, std::to_string(port)).begin();
+}
+
+asio::ssl::context TlsContext(const ServeOptions& options) {
+  asio::ssl::context context(asio::ssl::context::tls_server);
+  SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+  context.use_certificate_chain_file(options.certificate);
+  context.use_private_key_file(options.key, asio::ssl::context::pem);
+  return context;
+}
+
+void RunUntilTold(asio::io_context& events, bool endWithInput, const std::string& address) {
+  const auto stop = [&](const asio::error_code& error, auto...) {
+    if (error != asio::error::operation_aborted) events.stop();
+  };
+  asio::signal_set signals(events, SIGTERM, SIGINT);
+  signals.async_wait(stop);
+  // Nothing is ever written to it: it stirs when its other end closes, however that came about.
+  asio::posix::stream_descriptor input(events);
+  if (endWithInput) {
+    input.assign(dup(STDIN_FILENO));
+    input.async_wait(input.wait_read, stop);
+  }
+  fmt::print("listening on {}\n", address);
+  std::fflush(stdout);
+  events.run();
+}
+
+template <class Traits>
+void Listen(const ServeOptions& options, restinio::server_settings_t<Traits> settings) {
+  asio::io_context events;
+  std::optional<Service> service;
+  asio::ip::tcp::endpoint endpoint = Resolve(events, options.listen);
+  settings.address(endpoint.address())
+      .protocol(endpoint.protocol())
+      .port(endpoint.port())
+      .acceptor_post_bind_hook(
+          [&](asio::ip::tcp::acceptor& bound) { endpoint = bound.local_endpoint(); })
+      .socket_options_setter([](auto& socket) { socket.set_option(asio::ip::tcp::no_delay(true)); })
+      .incoming_http_msg_limits(restinio::incoming_http_msg_limits_t()
+                                    .max_url_size(1024)
+                                    .max_field_count(64)
+                                    .max_field_name_size(128)
+                                    .max_field_value_size(4096)
+                                    .max_body_size(kLargestBody))
+      .read_next_http_message_timelimit(120s)
+      .handle_request_timeout(30s)
+      .write_http_response_timelimit(30s)
+      .request_handler([&](const restinio::request_handle_t& request) {
+        service->Take(ReadCall(*request),
+                      [request](Reply reply) { Answer(*request, std::move(reply)); });
+        return restinio::request_accepted();
+      });
+  restinio::http_server_t<Traits> server(restinio::external_io_context(events),
+                                         std::move(settings));
+  server.open_sync();
+
+  const std::string address =
+      fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
+                  options.listen.substr(0, options.listen.rfind(':')), endpoint.port());
+  service.emplace(options.database, options.mail, options.site.empty() ? address : options.site);
+  RunUntilTold(events, options.endWithInput, address);
+
+  server.close_sync();
+  service->Finish();
+  events.restart();
+  // Writes the last replies. The deadline is for callers who never stop asking.
+  const auto deadline = std::chrono::steady_clock::now() + 1s;
+  while (events.poll_one() > 0 && std::chrono::steady_clock::now() < deadline) {
+  }
+}
+
+}  // namespace
+
+void Serve(const ServeOptions& options) {
+  if (options.certificate.empty()) return Listen<PlainTraits>(options, {});
+  restinio::server_settings_t<TlsTraits> settings;
+  settings.tls_context(TlsContext(options));
+  Listen(options, std::move(settings));
+}
+
+}  // namespace vantrell::server

@@ -1,0 +1,250 @@
+#include "server/rows.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "server/accounts.h"
+#include "server/administration.h"
+#include "server/secrets.h"
+#include "server/tables.h"
+
+namespace vantrell::server {
+namespace {
+
+using wire::Code;
+using wire::Refusal;
+
+constexpr Column kCreateKey = {"key", {Type::kText, 0, 100}};
+constexpr std::size_t kLongestId = 18;  // digits that always fit the column
+
+/// Pieces of a statement, with the values that they bind.
+struct Clauses {
+  void Add(std::string text, std::string value) {
+    texts.push_back(std::move(text));
+    values.push_back(std::move(value));
+  }
+  void Equal(const Column& column, const wire::Value& value) {
+    Add(fmt::format("\"{}\" = ?", column.key), ToCell(value));
+  }
+  std::string Where() const {
+    return texts.empty() ? "" : fmt::format("WHERE {}", fmt::join(texts, " AND "));
+  }
+
+  std::vector<std::string> texts;
+  Cells values;
+};
+
+[[noreturn]] void Forbid(const char* why) { throw Refusal(Code::kForbidden, why); }
+
+// Whether the row is missing or another's is none of the caller's business.
+[[noreturn]] void RefuseRow() { throw Refusal(Code::kNotFound, "there is no such row to change"); }
+
+Caller Admit(Database& database, const std::string& token, Who who) {
+  if (who == Who::kNobody) Forbid("the table does not allow that");
+  return who == Who::kAnyone ? Caller() : Identify(database, token);
+}
+
+void CheckOwner(const Table& table, const wire::Row& row, const Caller& caller) {
+  if (row.Find(table.owner) && row.Text(table.owner) != caller.name)
+    Forbid("that is another account");
+}
+
+/// The row with that id, as far as the caller may touch it.
+Clauses RowWithId(const Table& table, Who who, const Caller& caller, const std::string& id) {
+  if (id.empty() || id.size() > kLongestId || id.find_first_not_of("0123456789") != id.npos)
+    RefuseRow();
+  Clauses where;
+  where.Add("id = ?", id);
+  if (who == Who::kOwner) where.Equal(table[table.owner], caller.name);
+  return where;
+}
+
+const Column& Searchable(const Table& table, std::string_view key) {
+  if (!(table[key].traits & kSearchable)) Forbid("the column cannot be searched or ordered by");
+  return table[key];
+}
+
+std::string Order(const Table& table, const std::string& descending) {
+  if (descending.empty()) return table.newestFirst ? "id DESC" : "id";
+  // A chat line's "num" grows with the order of posting, and so does its id.
+  if (table.name == "MyGameTable" && descending == "num") return "id DESC";
+  return fmt::format("\"{}\" DESC NULLS LAST, id", Searchable(table, descending).key);
+}
+
+/// `rest` is what follows the table's name in the statement.
+wire::Rows Read(Database& database, const Table& table, bool withPrivate, const std::string& rest,
+                const Cells& values) {
+  static constexpr Column kBookkeeping[] = {{"objectId"}, {"createdAt"}, {"updatedAt"}};
+  std::vector<const Column*> shown;
+  std::vector<std::string> names;
+  if (withPrivate || table.name != "_User") {
+    for (const Column& column : kBookkeeping) shown.push_back(&column);
+    names = {"id", "\"createdAt\"", "\"updatedAt\""};
+  }
+  for (const Column& column : table.columns) {
+    if (column.traits & kPrivate && !withPrivate) continue;
+    shown.push_back(&column);
+    names.push_back(fmt::format("\"{}\"", column.key));
+  }
+
+  wire::Rows rows;
+  const std::string sql =
+      fmt::format("SELECT {} FROM {} {}", fmt::join(names, ", "), table.stored, rest);
+  for (Cells& cells : database.Select(std::ssize(shown), sql, values)) {
+    wire::Row& row = rows.emplace_back();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (cells[i]) row.Put(shown[i]->key, FromCell(*shown[i], std::move(*cells[i])));
+    }
+    if (table.update == Who::kOwner && row.Find(table.owner)) {
+      row.Put("ACL", wire::Texts{row.Text(table.owner)});
+    }
+  }
+  return rows;
+}
+
+void CheckNewMail(Database& database, const wire::Row& mail) {
+  if (mail.Text("isnew") != "1") throw Refusal(Code::kBadRequest, "a new mail is unread");
+  if (!database.Find("SELECT id FROM accounts WHERE username = ?", {mail.Text("account")})) {
+    throw Refusal(Code::kNotFound, "there is no such recipient");
+  }
+}
+
+/// Stores the row, unless an earlier create had the same key. The key outlives the row: a mail
+/// that is sent again after it was collected and deleted must not pay twice.
+wire::Row StoreOnce(Database& database, const Caller& caller, const Table& table,
+                    const wire::Row& row, const std::string& key) {
+  const std::string now = Timestamp();
+  const std::string name(table.name);
+  const std::string keyed = " WHERE account = ? AND table_name = ? AND create_key = ?";
+  if (!key.empty() && !database.Find("INSERT INTO create_keys VALUES (?, ?, ?, NULL, ?) ON "
+                                     "CONFLICT DO NOTHING RETURNING account",
+                                     {caller.id, name, key, now})) {
+    const Cells first =
+        database
+            .Select(2, "SELECT row_id, created FROM create_keys" + keyed, {caller.id, name, key})
+            .at(0);
+    return {{"objectId", *first[0]}, {"createdAt", *first[1]}};
+  }
+  const Cell id = Insert(database, table, row, now);
+  if (!id) throw Refusal(Code::kExists, "the account has its row already");
+  if (!key.empty())
+    database.Run("UPDATE create_keys SET row_id = ?" + keyed, {id, caller.id, name, key});
+  return {{"objectId", *id}, {"createdAt", now}};
+}
+
+}  // namespace
+
+wire::Rows Query(Database& database, const std::string& token, const wire::Request& request) {
+  const Table& table = TableNamed(request.table);
+  const Caller caller = Admit(database, token, table.read);
+  if (std::ranges::size(request.where) > 1)
+    throw Refusal(Code::kBadRequest, "a query has one condition at most");
+  if (request.limit < 0 || request.limit > wire::kMostRows) {
+    throw Refusal(Code::kBadRequest, "the row limit is out of range");
+  }
+  if (table.name == "LimitTable" && !request.where.Find("Identity")) Forbid("name one device");
+
+  Clauses where;
+  for (const auto& [key, value] : request.where) {
+    Check(Searchable(table, key), value);
+    where.Equal(table[key], value);
+  }
+  if (table.read == Who::kOwner) {
+    CheckOwner(table, request.where, caller);
+    where.Equal(table[table.owner], caller.name);
+  }
+  where.values.push_back(std::to_string(request.limit));
+  return Read(
+      database, table, false,
+      fmt::format("{} ORDER BY {} LIMIT ?", where.Where(), Order(table, request.descending)),
+      where.values);
+}
+
+wire::Rows Create(Database& database, const std::string& token, const wire::Request& request) {
+  const Table& table = TableNamed(request.table);
+  const Caller caller = Admit(database, token, table.create);
+  wire::Row row = request.row;
+  if (table.create == Who::kOwner) {
+    CheckOwner(table, row, caller);
+    row.Put(table.owner, caller.name);
+  }
+  CheckNew(table, row);
+  Check(kCreateKey, request.key);
+  if (table.name == "MyGameTable" && caller.muted) Forbid("the account is muted");
+  if (table.name == "EmailTable") CheckNewMail(database, row);
+
+  wire::Row created;
+  database.Transaction([&] { created = StoreOnce(database, caller, table, row, request.key); });
+  return {created};
+}
+
+wire::Rows Update(Database& database, const std::string& token, const wire::Request& request) {
+  const Table& table = TableNamed(request.table);
+  const Caller caller = Admit(database, token, table.update);
+  Check(table, request.row);
+
+  Clauses changes;
+  Clauses where = RowWithId(table, table.update, caller, request.id);
+  changes.Add("\"updatedAt\" = ?", Timestamp());
+  for (const auto& [key, value] : request.row) {
+    // The game sends its whole user row, in which these two may be stale: the operator may have
+    // changed the standing, and another device the file. Then they are passed over.
+    if (key == "isblock") {
+      if (ToCell(value) == Stored(Standing::kNormal))
+        changes.Add("isblock = coalesce(isblock, ?)", ToCell(value));
+    } else if (key == "file") {
+      changes.Add(
+          "file = coalesce((SELECT reference FROM uploads WHERE reference = ? AND account = "
+          "accounts.id), file)",
+          ToCell(value));
+    } else {
+      (table[key].traits & kFixed ? where : changes).Equal(table[key], value);
+    }
+  }
+  if (table.name == "EmailTable") {
+    if (request.row.Text("isnew") != "0") Forbid("a mail can only be marked as read");
+    where.Equal(table["isnew"], "1");
+  }
+
+  Cells values = changes.values;
+  values.insert(values.end(), where.values.begin(), where.values.end());
+  const std::string sql = fmt::format("UPDATE {} SET {} {} RETURNING id", table.stored,
+                                      fmt::join(changes.texts, ", "), where.Where());
+  database.Transaction([&] {
+    if (!database.Find(sql, values)) RefuseRow();
+  });
+  return {};
+}
+
+wire::Rows Delete(Database& database, const std::string& token, const wire::Request& request) {
+  const Table& table = TableNamed(request.table);
+  const Clauses where =
+      RowWithId(table, table.remove, Admit(database, token, table.remove), request.id);
+  const std::string sql =
+      fmt::format("DELETE FROM {} {} RETURNING id", table.stored, where.Where());
+  database.Transaction([&] {
+    if (!database.Find(sql, where.values)) RefuseRow();
+  });
+  return {};
+}
+
+wire::Rows Upload(Database& database, const std::string& token, std::string_view bytes) {
+  const Caller caller = Identify(database, token);
+  const std::string reference = NewToken();
+  const Cells upload = {reference, caller.id, Base64(bytes)};
+  database.Transaction([&] {
+    database.Run(
+        "DELETE FROM uploads WHERE account = ? "
+        "AND reference NOT IN (SELECT file FROM accounts WHERE id = ? AND file IS NOT NULL)",
+        {caller.id, caller.id});
+    database.Run("INSERT INTO uploads VALUES (?, ?, ?)", upload);
+  });
+  return {wire::Row{{"file", reference}}};
+}
+
+wire::Row OwnUserRow(Database& database, const std::string& id) {
+  return Read(database, TableNamed("_User"), true, "WHERE id = ?", {id}).at(0);
+}
+
+}  // namespace vantrell::server

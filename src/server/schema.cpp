@@ -1,0 +1,82 @@
+#include "server/schema.h"
+
+#include <fmt/format.h>
+
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "server/administration.h"
+
+namespace vantrell::server {
+namespace {
+
+// One script for each version. A released one is never edited: add the next.
+// {row} stands for the columns that every table of the game has; its ids are never used twice.
+constexpr std::string_view kVersions[] = {R"(
+  CREATE TABLE accounts ({row}, username TEXT NOT NULL UNIQUE, email TEXT NOT NULL,
+    password_hash TEXT NOT NULL, name TEXT, money INTEGER, booknum INTEGER, skillnum INTEGER,
+    zhanli INTEGER, leitai INTEGER, mima TEXT, file TEXT, isblock TEXT);
+  CREATE UNIQUE INDEX accounts_email ON accounts (lower(email));
+  CREATE INDEX accounts_name ON accounts (name {descending}, id);
+  CREATE INDEX accounts_money ON accounts (money {descending}, id);
+  CREATE INDEX accounts_booknum ON accounts (booknum {descending}, id);
+  CREATE INDEX accounts_skillnum ON accounts (skillnum {descending}, id);
+  CREATE INDEX accounts_zhanli ON accounts (zhanli {descending}, id);
+  CREATE INDEX accounts_leitai ON accounts (leitai {descending}, id);
+
+  CREATE TABLE records ({row}, username TEXT NOT NULL UNIQUE, "dateTime" TEXT, point TEXT,
+    wulin TEXT, trade TEXT, sell TEXT, energy TEXT, score TEXT);
+  CREATE TABLE chat_lines ({row}, "Account" TEXT, "Password" TEXT NOT NULL,
+    "ZhangHao" TEXT NOT NULL);
+  CREATE TABLE listings ({row}, account TEXT NOT NULL, num TEXT NOT NULL, kind TEXT,
+    content TEXT NOT NULL, inherentname TEXT, inherentnum TEXT, additionname TEXT,
+    additionnum TEXT);
+  CREATE TABLE mails ({row}, isnew TEXT NOT NULL, account TEXT NOT NULL, "time" TEXT, title TEXT,
+    content TEXT, itemname TEXT, itemnum TEXT);
+  CREATE INDEX mails_account ON mails (account, id);
+  CREATE TABLE controls ({row}, notice TEXT, baoku TEXT, baokuprice TEXT);
+  CREATE TABLE devices ({row}, "Account" TEXT, "Identity" TEXT NOT NULL UNIQUE,
+    "Times" TEXT NOT NULL);
+
+  CREATE TABLE uploads (reference TEXT PRIMARY KEY, account BIGINT NOT NULL, base64 TEXT NOT NULL);
+  CREATE INDEX uploads_account ON uploads (account);
+  CREATE TABLE create_keys (account BIGINT NOT NULL, table_name TEXT NOT NULL,
+    create_key TEXT NOT NULL, row_id BIGINT, created TEXT NOT NULL,
+    PRIMARY KEY (account, table_name, create_key));
+  CREATE TABLE tokens (hash TEXT PRIMARY KEY, purpose TEXT NOT NULL, account BIGINT NOT NULL,
+    expires BIGINT NOT NULL);
+  CREATE INDEX tokens_account ON tokens (account);
+  CREATE INDEX tokens_expires ON tokens (expires);
+  CREATE TABLE attempts (subject TEXT PRIMARY KEY, tries INTEGER NOT NULL, expires BIGINT NOT NULL);
+  CREATE INDEX attempts_expires ON attempts (expires)
+)"};
+
+void RunScript(Database& database, std::string_view script) {
+  const bool postgres = database.IsPostgres();
+  const std::string row =
+      fmt::format(R"(id {}, "createdAt" TEXT NOT NULL, "updatedAt" TEXT NOT NULL)",
+                  postgres ? "BIGSERIAL PRIMARY KEY" : "INTEGER PRIMARY KEY AUTOINCREMENT");
+  for (const std::string_view statement : Split(script, ';')) {
+    database.Run(fmt::format(fmt::runtime(statement), fmt::arg("row", row),
+                             fmt::arg("descending", postgres ? "DESC NULLS LAST" : "DESC")));
+  }
+}
+
+}  // namespace
+
+void Migrate(Database& database) {
+  constexpr int kLatest = std::size(kVersions);
+  database.Transaction([&] {
+    if (database.IsPostgres()) database.Find("SELECT pg_advisory_xact_lock(hashtext('vantrell'))");
+    database.Run("CREATE TABLE IF NOT EXISTS versions (version INTEGER PRIMARY KEY)");
+    const int found =
+        ParseInt(database.Find("SELECT max(version) FROM versions").value_or("")).value_or(0);
+    if (found > kLatest) throw DatabaseError("the database belongs to a later version");
+    for (int version = found + 1; version <= kLatest; ++version) {
+      RunScript(database, kVersions[version - 1]);
+      database.Run("INSERT INTO versions VALUES (?)", {std::to_string(version)});
+    }
+    if (found == 0) WriteFirstControls(database);
+  });
+}
+
+}  // namespace vantrell::server

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace vantrell {
+
+/// A running program, with pipes for its input and output. It is killed with this object.
+class ChildProcess {
+ public:
+  /// The first word is a path, or a name to look for in PATH. Throws `FileError`.
+  explicit ChildProcess(std::vector<std::string> command);
+  ChildProcess(const ChildProcess&) = delete;
+  ~ChildProcess();
+
+  pid_t Id() const { return process; }
+  /// Waits for a line, and gives it without its end; empty when there is no more output.
+  std::string ReadLine();
+  /// Sends the signal, if there is one, and waits. Says whether it ended with status 0.
+  bool Finish(int signal = 0);
+
+ private:
+  pid_t process = 0;
+  int input = -1;
+  int output = -1;
+};
+
+}  // namespace vantrell
