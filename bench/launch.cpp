@@ -1,8 +1,6 @@
 // Launch time, memory and idle load, each in a process of its own.
 
 #include <fmt/format.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +9,7 @@
 #include "budget.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "support/child_process.h"
 #include "support/offscreen.h"
 #include "support/player.h"
 #include "support/temp_folder.h"
@@ -22,31 +21,15 @@ namespace {
 class Launched {
  public:
   explicit Launched(std::vector<std::string> command) {
-    command[0] = InstalledAssets() / "../../bin" / command[0];
-    std::vector<char*> arguments;
-    for (std::string& word : command) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-
+    command[0] = InstalledProgram(command[0]);
     milliseconds = Milliseconds([&] {
-      if (pipe(output) != 0 || (process = fork()) < 0) throw FileError("cannot start a process");
-      if (process == 0) {
-        dup2(output[1], STDOUT_FILENO);
-        _exit(execv(arguments[0], arguments.data()));
-      }
-      close(output[1]);
-      char first = 0;
-      if (read(output[0], &first, 1) != 1) throw FileError(command[0] + " drew nothing");
+      if (process.emplace(command).ReadLine().empty())
+        throw FileError(command[0] + " drew nothing");
     });
-  }
-  Launched(const Launched&) = delete;
-  ~Launched() {
-    kill(process, SIGKILL);
-    waitpid(process, nullptr, 0);
-    close(output[0]);
   }
 
   double Megabytes() const {
-    const std::string pages = ReadFile(fmt::format("/proc/{}/statm", process));
+    const std::string pages = ReadFile(fmt::format("/proc/{}/statm", process->Id()));
     return *ParseInt(Words(pages).at(1)) * static_cast<double>(getpagesize()) / 1e6;
   }
 
@@ -66,13 +49,12 @@ class Launched {
   double CpuSeconds() const {
     clockid_t clock{};
     timespec used{};
-    clock_getcpuclockid(process, &clock);
+    clock_getcpuclockid(process->Id(), &clock);
     clock_gettime(clock, &used);
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
   }
 
-  pid_t process = 0;
-  int output[2] = {};
+  std::optional<ChildProcess> process;
 };
 
 void SaveAGame(const Path& folder) {

@@ -49,7 +49,7 @@ std::string ChildProcess::ReadLine() {
 
 bool ChildProcess::Finish(int signal) {
   if (process == 0) return false;
-  if (signal != 0) kill(process, signal);
+  signal != 0 ? kill(process, signal) : close(std::exchange(input, -1));
   int status = -1;
   waitpid(std::exchange(process, 0), &status, 0);
   return status == 0;

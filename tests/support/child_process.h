@@ -18,7 +18,8 @@ class ChildProcess {
   pid_t Id() const { return process; }
   /// Waits for a line, and gives it without its end; empty when there is no more output.
   std::string ReadLine();
-  /// Sends the signal, if there is one, and waits. Says whether it ended with status 0.
+  /// Sends the signal or, without one, closes its input; then waits. Says whether it ended with
+  /// status 0.
   bool Finish(int signal = 0);
 
  private:

@@ -1,0 +1,157 @@
+// vantrell-cloud on SQLite, under load from this process over loopback.
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <deque>
+
+#include "budget.h"
+#include "server/database.h"
+#include "support/http_line.h"
+#include "support/test_server.h"
+
+namespace vantrell {
+namespace {
+
+constexpr int kConnections = 500;
+constexpr int kRuns = 5;
+
+const std::string kPoll =
+    wire::Write(wire::Request{.table = "MyGameTable", .descending = "num", .limit = 30});
+const std::string kPost = wire::Write(wire::Request{
+    .table = "MyGameTable",
+    .row = {{"Account", "江湖中人42"}, {"Password", "有没有人出一把趁手的好剑？价钱好商量。"}}});
+
+void Expect(const HttpReply& reply) {
+  if (!reply.IsGood()) throw FileError("the server refused: " + reply.body);
+}
+
+/// A server with a full page of chat, and a line to it that is signed in.
+struct Loaded {
+  Loaded() {
+    line.Join("ann");
+    for (int i = 0; i < 30; ++i) Expect(line.Ask("/api/create", kPost));
+  }
+
+  std::deque<HttpLine> Connect(int count) {
+    std::deque<HttpLine> lines;
+    for (int i = 0; i < count; ++i) lines.emplace_back(server.Address()).token = line.token;
+    return lines;
+  }
+
+  /// The median time of one query.
+  double Latency(const std::string& query, int runs = 301) {
+    return Median(runs,
+                  [&] { return Milliseconds([&] { Expect(line.Ask("/api/query", query)); }); });
+  }
+
+  TestServer server;
+  HttpLine line{server.Address()};
+};
+
+/// Requests a second, with one always under way on every line.
+double Rate(std::deque<HttpLine>& lines, const char* path, const std::string& body, int rounds) {
+  const double milliseconds = Milliseconds([&] {
+    for (int round = 0; round <= rounds; ++round) {
+      for (HttpLine& line : lines) {
+        if (round > 0) Expect(line.Receive());
+        if (round < rounds) line.Send(path, body);
+      }
+    }
+  });
+  return static_cast<double>(lines.size()) * rounds / milliseconds * 1000;
+}
+
+/// One-row transactions a second, straight into SQLite and synced as the server's are.
+double BareInsertRate(const Path& file) {
+  constexpr int kInserts = 2000;
+  sqlite3* database = nullptr;
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  sqlite3_exec(database,
+               "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE IF NOT EXISTS "
+               "bare (line TEXT)",
+               nullptr, nullptr, nullptr);
+  sqlite3_prepare_v2(database, "INSERT INTO bare VALUES ('a line of chat')", -1, &insert, nullptr);
+  const double milliseconds = Milliseconds([&] {
+    for (int i = 0; i < kInserts; ++i) {
+      if (sqlite3_step(insert) != SQLITE_DONE) throw FileError("cannot insert");
+      sqlite3_reset(insert);
+    }
+  });
+  sqlite3_finalize(insert);
+  sqlite3_close(database);
+  return kInserts / milliseconds * 1000;
+}
+
+void MeasureThroughput() {
+  Loaded loaded;
+  auto lines = loaded.Connect(kConnections);
+  Report({"chat polls on 500 connections", "/s",
+          Median(kRuns, [&] { return Rate(lines, "/api/query", kPoll, 20); }), 10'000, 1, true});
+  Report({"durable creates on 500 connections", "/s",
+          Median(kRuns, [&] { return Rate(lines, "/api/create", kPost, 6); }),
+          Median(kRuns, [&] { return BareInsertRate(loaded.server.folder.path / "bare.db"); }), 0.5,
+          true});
+}
+
+void AddAccounts(Loaded& loaded, int accounts) {
+  server::Database(loaded.server.database)
+      .Run(fmt::format(
+          R"(WITH RECURSIVE numbers (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < {})
+         INSERT INTO accounts ("createdAt", "updatedAt", username, email, password_hash, name, money,
+                               booknum, skillnum, zhanli, leitai)
+         SELECT '', '', 'u' || n, n || '@example.org', '', '江湖中人' || n % 1000, n * 7919 % 1000003,
+                n % 40, n % 90, n * 31 % 50021, n % 300 FROM numbers)",
+          accounts));
+}
+
+void MeasureLeaderboard() {
+  const std::string query =
+      wire::Write(wire::Request{.table = "_User", .descending = "money", .limit = 150});
+  Loaded few;
+  Loaded many;
+  AddAccounts(few, 1000);
+  AddAccounts(many, 100'000);
+  // In turns, so that both meet the same machine.
+  std::vector<double> ofFew;
+  std::vector<double> ofMany;
+  for (int i = 0; i < 501; ++i) {
+    ofFew.push_back(few.Latency(query, 1));
+    ofMany.push_back(many.Latency(query, 1));
+  }
+  Report({"leaderboard of 100,000 against 1,000", "ms", Percentile(ofMany, 0.5),
+          Percentile(ofFew, 0.5), 1.5});
+}
+
+void MeasureFairness() {
+  Loaded loaded;
+  const double alone = loaded.Latency(kPoll);
+  auto others = loaded.Connect(200);
+  for (std::size_t i = 0; i < others.size(); i += 2)
+    others[i].Write("POST /api/query HTTP/1.1\r\nHo");
+  Report({"a poll beside 200 idle connections", "ms", loaded.Latency(kPoll), alone, 3});
+
+  // Hashing for these takes over a second; the polls are done long before.
+  auto burst = loaded.Connect(100);
+  std::vector<std::string> logins;
+  for (HttpLine& line : burst) {
+    const std::string name = fmt::format("u{}", logins.size());
+    line.Join(name);
+    logins.push_back(
+        wire::Write(wire::Request{.row = {{"username", name}, {"password", HttpLine::kPassword}}}));
+  }
+  for (std::size_t i = 0; i < burst.size(); ++i) burst[i].Send("/api/login", logins[i]);
+  // Their sum, not their median: a single poll that waited for the burst must show.
+  constexpr int kPolls = 101;
+  const double during = Milliseconds([&] { loaded.Latency(kPoll, kPolls); }) / kPolls;
+  for (HttpLine& line : burst) Expect(line.Receive());
+  Report({"a poll during a burst of 100 logins", "ms", during, alone, 3});
+}
+
+const Benchmark kThroughput("server throughput", MeasureThroughput);
+const Benchmark kLeaderboard("server leaderboard", MeasureLeaderboard);
+const Benchmark kFairness("server fairness", MeasureFairness);
+
+}  // namespace
+}  // namespace vantrell

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "server/database.h"
+#include "support/game_test.h"
+#include "support/http_line.h"
+#include "support/test_server.h"
+
+namespace vantrell {
+
+using ::testing::SizeIs;
+using wire::Request;
+using wire::Row;
+using wire::Texts;
+
+/// The refusal's code, or 0 for a request that was carried out.
+inline int Try(HttpLine& line, const std::string& operation, const Request& request) {
+  try {
+    line.Call(operation, request);
+    return 0;
+  } catch (const wire::Refusal& refusal) {
+    return static_cast<int>(refusal.code);
+  }
+}
+
+/// `row` with one column set.
+inline Row With(Row row, std::string_view key, wire::Value value) {
+  row.Put(key, std::move(value));
+  return row;
+}
+
+/// Two accounts, each signed in on a line of its own; with PostgreSQL, to different instances.
+class ServerTest : public ::testing::Test {
+ protected:
+  ~ServerTest() override {
+    server.Stop();
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+  }
+
+  static std::string Create(HttpLine& line, const std::string& table, const Row& row) {
+    return line.Call("create", {.table = table, .row = row}).at(0).Text("objectId");
+  }
+
+  /// Makes one request on each of `count` lines at once, as bob, and counts the statuses.
+  std::map<int, int> Race(int count, const std::string& operation, const Request& request) {
+    std::deque<HttpLine> lines;
+    for (int i = 0; i < count; ++i) lines.emplace_back(server.Address()).token = bob.token;
+    for (HttpLine& line : lines) line.Send("/api/" + operation, wire::Write(request));
+    std::map<int, int> statuses;
+    for (HttpLine& line : lines) ++statuses[line.Receive().status];
+    return statuses;
+  }
+
+  /// Straight to the database, for what no request shows or does.
+  server::Cell Sql(const std::string& sql) {
+    server::Database database(server.database);
+    return database.Find(sql);
+  }
+
+  const Row kListing = {{"num", "30"},
+                        {"content", Texts{"木剑", "武器", "white", "", "1", "5", "2.5"}}};
+  const Row kMailToAnn = {
+      {"isnew", "1"}, {"account", "ann"}, {"itemname", Texts{"武林币"}}, {"itemnum", Texts{"30"}}};
+  const Row kChatLine = {{"Password", "你好"}};
+
+  LogCapture log;
+  TestServer server;
+  HttpLine ann{server.Address()};
+  HttpLine bob{server.Address()};
+  const std::string annId = ann.Join("ann").Text("objectId");
+  const std::string bobId = bob.Join("bob").Text("objectId");
+};
+
+}  // namespace vantrell
