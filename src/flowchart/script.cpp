@@ -258,6 +258,7 @@ Script ReadScripts(const Path& folder) {
       script.push_back(std::move(block));
     }
   }
+  if (script.empty()) throw FileError(fmt::format("{}: there is no story here", folder.string()));
   return script;
 }
 

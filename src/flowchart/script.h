@@ -87,7 +87,7 @@ using Script = std::vector<Block>;
 /// Throws a `FileError` that starts with "file:line: ".
 Script ReadScript(std::string_view text, const std::string& file);
 
-/// All the .story files in and below a folder.
+/// All the .story files in and below a folder. Finding no block there is a fault too.
 Script ReadScripts(const Path& folder);
 
 }  // namespace vantrell::flowchart

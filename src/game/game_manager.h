@@ -47,7 +47,7 @@ namespace vantrell {
 /// A feature is declared after those that it uses.
 class GameManager : public Scene {
  public:
-  /// The newest main scene, for the application shell. Rules never go through it.
+  /// The newest main scene, for a developer at the debugger. Rules never go through it.
   static inline GameManager* Instance = nullptr;
 
   GameManager(Platform& platform, Scenes& scenes);

@@ -70,7 +70,7 @@ void CheckPlayable(const SaveData& game) {
   Require(AllIndexInto(hero.Equip, std::ssize(game.Equip)), "a worn piece does not exist");
   Require(AllIndexInto(hero.Skill, std::ssize(game.Skill)), "a battle skill does not exist");
   Require(hero.State.size() >= Character::kStateCount, "the hero lacks some of the eight states");
-  Require(!game.Map.empty(), "the world is empty");
+  Require(FindLast(game.Map, game.Mapname), "the world lacks the hero's place ", game.Mapname);
 
   for (const Equip& piece : game.Equip) {
     Require(

@@ -5,7 +5,7 @@
 
 #include "core/character.h"
 
-// The hero's values by the names that equipment, manuals and food give them.
+// The hero's values by the names that equipment and manuals give them.
 namespace vantrell {
 
 /// One of the seven skill values, such as "拳掌"; nothing for any other name.

@@ -92,6 +92,7 @@ TEST_F(LoaderTest, ASlotThatCannotBePlayedSaysSoAndIsLeftAlone) {
       spoiled([](SaveData& game) { game.Character.Equip = {0}; }),
       spoiled([](SaveData& game) { game.Character.Skill = {-1}; }),
       spoiled([](SaveData& game) { game.Character.State.pop_back(); }),
+      spoiled([](SaveData& game) { game.Mapname = "乌有乡"; }),
       spoiled([](SaveData& game) { game.Skill = {{.Name = "无表之功"}}; }),
   };
   BackToTitle();
@@ -109,6 +110,7 @@ TEST_F(LoaderTest, ASlotThatCannotBePlayedSaysSoAndIsLeftAlone) {
 
 TEST_F(LoaderTest, ThePlainCatalogueLoadsWhereTheWrappedOneIsMissing) {
   WriteFile(data.path / kPlainCatalogueFile, R"({"Goods":[{"Name":"米"}]})");
+  WriteFile(data.path / "story/one.story", "flowchart NextFlowChart\n== 无人问津");
   player.Game().loader.InitializeTest(data.path);
   player.Wait(0);
   EXPECT_EQ(core().gameData.Goods.at(0).Name, "米");
@@ -119,6 +121,14 @@ TEST_F(LoaderTest, ThePlainCatalogueLoadsWhereTheWrappedOneIsMissing) {
   EXPECT_EQ(log.TakeErrors().size(), 1u);
   player.Tap("返回标题");
   EXPECT_TRUE(player.CanTap("新的江湖"));
+}
+
+TEST_F(LoaderTest, AMissingStorySaysSoSinceNoGameCouldBegin) {
+  WriteFile(data.path / kPlainCatalogueFile, "{}");
+  player.Game().loader.InitializeTest(data.path);
+  player.Wait(0);
+  EXPECT_THAT(player.Screen(), ShowsAll("无法读取游戏数据", "story"));
+  EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
 }  // namespace

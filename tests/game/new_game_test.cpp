@@ -39,6 +39,22 @@ TEST_F(NewGameTest, SomeNamesBringAGift) {
   EXPECT_EQ(hero().Money(), core().gameData.Character.Money() + 80'000);
 }
 
+TEST_F(NewGameTest, AGiftedSkillGoesByTheTemplatesWitsAndItsWeaponFollows) {
+  player.Tap("新的江湖");
+  core().gameData.Character.Smart = 99;
+  draws.QueueWhole({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 49});
+  player.Tap("重新随机");
+  player.Type("heroName", "Tavrosk");
+  player.Tap("跳过剧情");
+  player.Wait(0.7);
+
+  const SaveData& game = core().saveData;
+  EXPECT_EQ(hero().Smart, 49);
+  EXPECT_EQ(game.Skill.at(0).Needuse.back(),
+            FindLast(core().gameData.Skill, "龙啸穿云枪")->Needuse.back() / 2);
+  EXPECT_EQ(core().lookups.cename(0), "<color=orange>龙啸枪</color>");
+}
+
 TEST_F(NewGameTest, TheTitleChangesItsTipEveryFiveSeconds) {
   const std::string first = player.Text("tip");
   draws.QueueWhole({3});
