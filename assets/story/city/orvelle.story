@@ -74,7 +74,7 @@ if FeelingCheck Rasketol 300 and not SkillCheck 龙啸穿云枪
     Rasketol: 你对我的好，已经超出设计范围了。我得拿点什么出来，不然像个漏洞。
     Rasketol: 这套枪法本来是留给一位大人物的，名字都起好了，人没来得及做。
     > FlowSkill 龙啸穿云枪
-    Rasketol: 很费内力，最好配一杆{color=orange}龙啸枪{/color}。别问我平衡不平衡。
+    Rasketol: 很费内力，配上一杆{color=orange}龙啸枪{/color}就只费一成。枪我丢在{color=orange}副本{/color}里了，别问我平衡不平衡。
 else if IsMissComplete Orvelle
     Rasketol: 信寄出去了。还没回音，不过驿站是我做的，慢一点很正常。
     Rasketol: 你要是在路上遇见一个东张西望、挑我毛病的人，替我请她吃螃蟹。

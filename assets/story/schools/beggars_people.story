@@ -66,7 +66,7 @@ else if FeelingCheck 黄女侠 100 and not SkillCheck 打狗棒法
     旁白: 一根竹竿在她手里绊、挑、缠、封，三十六件衣裳上了绳，每一件都是一招。
     > FlowSkill 打狗棒法
     黄女侠: 名字别当着小黑说。它打的从来也不是狗，是放狗的人。
-else if SkillCheck 打狗棒法
+else if SkillCheck 打狗棒法 and SkillCheck 弹指神通
     黄女侠: 你今天什么也不图，就是来看看我。……这我倒没算到。坐，锅里有汤。
 else
     黄女侠: 聚贤庄的事，多谢你，他总算睡了个整觉。我还有两门功夫，{color=orange}好感50{/color}教一门，{color=orange}100{/color}再教一门。

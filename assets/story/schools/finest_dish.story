@@ -13,7 +13,7 @@ flowchart NextFlowChart
 
 == 350洪七公
 if not ItemCheck 麻婆豆腐 1
-    洪七公: 别“关于”了，我隔着二里地就闻出你没带。{color=orange}同福客栈，麻婆豆腐，一份{/color}。
+    洪七公: 别“关于”了，我隔着二里地就闻出你没带。{color=orange}同福客栈，麻婆豆腐，1份{/color}。
     end
 > FlowItem 麻婆豆腐 -1
 旁白: 你还没找到筷子，盘子已经可以直接收进碗柜了。
@@ -32,7 +32,7 @@ if not ItemCheck 叫花鸡 1
 洪七公: 好鸡。可也不是。那天下着雪，我记得那东西……不大，还硌牙。
 我: 又硌牙又好吃，那是什么？
 洪七公: 想必是极精细的功夫菜。罢了，请出最后一招：{color=orange}玉笛谁家听落梅{/color}。天下只有蓉儿会做。
-洪七公: 带{color=orange}2根火腿、2个扇贝和两千钱{/color}去找{color=orange}黄女侠闲聊{/color}。别说是我要的，她正管着我的油水。
+洪七公: 带{color=orange}2根火腿、2个扇贝和2000文{/color}去找{color=orange}黄女侠闲聊{/color}。别说是我要的，她正管着我的油水。
 > FlowUpdate 世间美味 2
 
 -- 美味请黄女侠下厨
@@ -44,7 +44,7 @@ if not ItemCheck 火腿 2
 if not ItemCheck 扇贝 2
     黄女侠: 而且你光记得火腿，{color=orange}扇贝不够2个{/color}。{color=orange}襄阳城的杂货铺{/color}就有。
     end
-黄女侠: 主料齐了。另外二十三味佐料，{color=orange}两千钱{/color}。帮里的账上可没有“馋”这一项。
+黄女侠: 主料齐了。另外二十三味佐料，{color=orange}2000文{/color}。帮里的账上可没有“馋”这一项。
 ? 我出。
     # Dearer than the dish sells for, since she cooks it again for a hero who has none.
     > FlowMoneyCheck 2000
@@ -52,7 +52,7 @@ if not ItemCheck 扇贝 2
     黄女侠: 去吧。让他多饿一会儿，没坏处。
     end
 if Name 检查不行
-    黄女侠: 话说得很响，钱袋没响。凑够{color=orange}两千{/color}再来。
+    黄女侠: 话说得很响，钱袋没响。凑够{color=orange}2000文{/color}再来。
     end
 > FlowItem 火腿 -2
 > FlowItem 扇贝 -2
@@ -62,7 +62,7 @@ if Name 检查不行
 
 == 352洪七公
 if not ItemCheck 玉笛谁家听落梅 1
-    洪七公: 光报菜名有什么用！带上{color=orange}2根火腿、2个扇贝和两千钱{/color}，去找{color=orange}黄女侠闲聊{/color}。
+    洪七公: 光报菜名有什么用！带上{color=orange}2根火腿、2个扇贝和2000文{/color}，去找{color=orange}黄女侠闲聊{/color}。
     end
 > FlowItem 玉笛谁家听落梅 -1
 洪七公: 天下第一。再不会有比这更好的菜了。
@@ -73,7 +73,7 @@ if not ItemCheck 玉笛谁家听落梅 1
 ? 他是谁？
     洪七公: 不知道。天亮他就走了。我后来当了帮主，认得天下所有的叫花子，就是没再见着他。
 ? 难怪硌牙。
-    洪七公: 硌掉了我一颗乳牙呢。哈，哈哈……这菜里怎么还放了芥末。
+    洪七公: 硌掉了我一颗乳牙呢。我没舍得吐，一块儿咽了。
 洪七公: 我找了六十年，原来那个味儿，一个人是吃不出来的。
 旁白: 他把两截肉比了比，把大的那截给了你。
 > FlowComplete 世间美味

@@ -149,7 +149,7 @@ flowchart NextFlowChart
     旁白: 你抢先鞠了一躬。他连忙鞠得更低。你们一直比到额头碰着地，都笑了。
 > FlowItem 强盗王挂机卡 1
 > FlowItem 挂机完成卡 1
-虚竹: 去{color=orange}少林内门{/color}找{color=orange}玄难{/color}师叔闯铜人阵吧。那个阵不留情的，一定练到{color=orange}二十八级{/color}上下再去。
+虚竹: 去{color=orange}少林内门{/color}找{color=orange}玄难{/color}师叔闯铜人阵吧。那个阵不留情的，一定练到{color=orange}28级{/color}上下再去。
 > FlowUpdate 少林之路 9
 
 == 178火工和尚
@@ -171,14 +171,14 @@ flowchart NextFlowChart
 火工和尚: 柴湿，烟大。拿着，别人落在灶上的。
 > FlowItem 强盗王挂机卡 1
 > FlowItem 挂机完成卡 1
-火工和尚: 去{color=orange}少林内门{/color}找{color=orange}玄难{/color}，闯铜人阵。不到{color=orange}二十八级{/color}别逞能。他要问是谁教的……你就说吧。
+火工和尚: 去{color=orange}少林内门{/color}找{color=orange}玄难{/color}，闯铜人阵。不到{color=orange}28级{/color}别逞能。他要问是谁教的……你就说吧。
 > FlowUpdate 少林之路 9
 
 == 179玄难
 玄难: 出师考。四个铜人，一起上。及格的标准是活着。
 我: 不及格可以补考吗？
 玄难: 可以。来世。
-旁白: 此战{color=red}落败即是终局{/color}。建议练到{color=orange}二十八级{/color}，带足丹药，先存个档。
+旁白: 他不是在说笑，{color=red}输了真的只有来世{/color}。最好练到{color=orange}28级{/color}，带足丹药，先存个档。
 ? 开阵吧。
     玄难: 考生入场。不许交头接耳，他们也不会理你。
     > FlowBattle 30

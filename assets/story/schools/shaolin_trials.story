@@ -2,15 +2,15 @@
 flowchart NextFlowChart
 
 == 49-9玄难
-玄难: 铜人历练。两到四个，看当天谁有空。点到为止，输了不要命，建议{color=orange}二十二级{/color}再来。
-玄难: 报名费{color=orange}五十钱{/color}。你打出来的手印，得买油擦。
+玄难: 铜人历练。两到四个，看当天谁有空。点到为止，输了不要命，建议{color=orange}22级{/color}再来。
+玄难: 报名费{color=orange}50文{/color}。你打出来的手印，得买油擦。
 ? 交钱报名。
     > FlowEnd 铜人历练
     if Name 检查可以
         玄难: 收讫。要开始时，同老衲说。
         > FlowAccept 铜人历练
     else
-        玄难: 连{color=orange}五十钱{/color}也没有。四大皆空，你已修成一大。去卖点东西再来。
+        玄难: 连{color=orange}50文{/color}也没有。四大皆空，你已修成一大。去卖点东西再来。
 ? 改天吧。
     玄难: 铜人会很失望。虽然同样看不出来。
 
@@ -36,7 +36,7 @@ if not SkillCheck 多罗叶指
 > FlowEnd 铜人多罗叶指
 if Name 检查可以
     我: 闲着。……所以它们也可以一起上？
-    玄难: 四十年来，别人都答“在悟”。十指齐出，如风翻叶，这便是多罗叶指。
+    玄难: 历届考生都答“在悟”。十指齐出，如风翻叶，这便是多罗叶指。
     > FlowSkill 多罗叶指
 else
     我: 在……在悟？
@@ -112,7 +112,7 @@ if IsMissStepOnly 达摩首座 3
 if IsMissStepOnly 达摩首座 4
     玄寂: 输了输了。书没事吧？……你方才那一招，本可以把老朽打进窗户里去的。
     我: 窗户里有书。
-    玄寂: 好孩子！这个首座，老朽投你一票。只剩{color=orange}少林内门的玄难{/color}了，{color=orange}四十二级{/color}再去，他可不放水。
+    玄寂: 好孩子！这个首座，老朽投你一票。只剩{color=orange}少林内门的玄难{/color}了，{color=orange}42级{/color}再去，他可不放水。
     > FlowUpdate 达摩首座 5
 
 == 505玄难

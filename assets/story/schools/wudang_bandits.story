@@ -5,7 +5,7 @@ flowchart MainFlowChart
 宋师叔: 帮忙？你再说一遍，我好些年没听过这两个字了。
 宋师叔: {color=orange}襄阳郊外的强盗营地{/color}又在劫香客。他们凭牌上工，没了令牌就领不到工钱，只好回家种地。
 ? 我去收他们的牌子。
-    宋师叔: {color=orange}六块强盗令牌{/color}。下手有点分寸，医药费也是从我这儿出。
+    宋师叔: {color=orange}6块强盗令牌{/color}。下手有点分寸，医药费也是从我这儿出。
     > FlowAccept 惩恶扬善：一
 ? 我就是客气一下。
     宋师叔: 客气一下也好。我记在账上了。
@@ -15,7 +15,7 @@ flowchart MainFlowChart
 > FlowEnd 强盗令牌
 
 == 130不齐
-宋师叔: 不够{color=orange}六块{/color}，没法入账。{color=orange}强盗营地{/color}的人个个腰里挂着，打得下来，也摸得下来。
+宋师叔: 不够{color=orange}6块{/color}，没法入账。喽啰的牌子藏得严，难得掉一块；{color=orange}强盗王{/color}挂在外头，打一回准有一块。
 
 == 130集齐
 宋师叔: 四、五、六。咦，这个工号我上回就收过，他居然去补办了。
@@ -24,7 +24,7 @@ flowchart MainFlowChart
 
 == 14-9宋师叔
 宋师叔: 有。强盗王发现人手越来越少，开始扩招了，还管午饭。
-宋师叔: 得叫他刻牌子的钱比抢来的还多。我算过，一趟收走{color=orange}十二块强盗令牌{/color}，他就亏本。
+宋师叔: 得叫他刻牌子的钱比抢来的还多。我算过，一趟收走{color=orange}12块强盗令牌{/color}，他就亏本。
 ? 让他亏。
     宋师叔: 好孩子。{color=orange}强盗王{/color}自己身上准有一块，打得过就别跟他客气。
     > FlowAccept 惩恶扬善：二
@@ -36,7 +36,7 @@ flowchart MainFlowChart
 > FlowEnd 强盗令牌1
 
 == 140不齐
-宋师叔: 不到{color=orange}十二块{/color}，他还有得赚。再跑一趟{color=orange}强盗营地{/color}吧。
+宋师叔: 不到{color=orange}12块{/color}，他还有得赚。再跑一趟{color=orange}强盗营地{/color}吧。
 
 == 140集齐
 宋师叔: 十二块整。强盗王的账房今晚要睡不着了。

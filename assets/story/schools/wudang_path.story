@@ -21,7 +21,7 @@ flowchart MainFlowChart
 
 == 120拜师不行
 武当弟子: ……统共没几天，你是怎么攒下这么多的？
-武当弟子: 先把{color=orange}善恶补回到0{/color}。下山帮帮人，或者去{color=orange}少林寺烧香{/color}，五千钱消一点。
+武当弟子: 先把{color=orange}善恶补回到0{/color}。下山帮帮人，或者去{color=orange}少林寺烧香{/color}，5000文消一点。
 我: 你们还给对家介绍生意？
 武当弟子: 他们嫌太能睡的，也往我们这儿送。
 

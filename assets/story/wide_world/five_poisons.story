@@ -17,7 +17,7 @@ flowchart NextFlowChart
 == 450紫儿
 > FlowEnd 炼制五毒粉
 if Name 检查不行
-    紫儿: 五毒，五！{color=orange}蟾蜍、蜈蚣、毒蛇、蝎子、黑寡妇{/color}。再去翻{color=orange}草丛{/color}，不然拿你凑数。
+    紫儿: 五毒，五！{color=orange}蟾蜍、蜈蚣、毒蛇、蝎子、黑寡妇{/color}。再去翻{color=orange}草丛{/color}，黑寡妇藏在困难那一档里。
     end
 紫儿: 你还真回来了？从前那些人，都是答应得好好的，就再也没……把罐子递我。
 旁白: 她捣药的时候哼着歌。紫烟升起来，梁上的蚊子落了一地。
@@ -49,7 +49,7 @@ if Name 检查不行
     紫儿: 断肠草配什么？……配米饭？！回去把{color=orange}五毒经修到满级{/color}！
     end
 紫儿: 背得倒熟。可师父说，接得住本教的毒，才算学会。她就是这么考我的。
-紫儿: 我不会留手，没人教过我怎么留。{color=red}输了你真的会死{/color}，想清楚。（建议28级）
+紫儿: 我不会留手，没人教过我怎么留。{color=red}输了你真的会死{/color}，不到{color=orange}28级{/color}不许逞能。
 ? 来吧，我死不了。
     > FlowBattle 20
 ? 我先去存个档，再买点药。
@@ -57,17 +57,17 @@ if Name 检查不行
 
 == 460胜利
 紫儿: 你还站着。你怎么还站着？头晕不晕？看得清这是几吗？
-我: 三。你哭什么？
-紫儿: 熏的！
+我: 三。你手里攥的是什么？
+紫儿: 解药。十二种，都开好盖了。……看什么，我怕你死在庙里招苍蝇！
 紫儿: 师父走后，师姐们嫌名声不好，一个个都嫁人的嫁人，改行的改行。我想留她们，就在饭里下了毒。
 紫儿: 我想，解药在我这儿，她们总得回来吧。结果她们自己会配。
 我: 你有没有试过直接说“别走”？
-紫儿: 那多恶毒啊，人家连解药都没处找。……少废话，还有一关：捉{color=orange}三只黑寡妇{/color}来。
+紫儿: 那多恶毒啊，人家连解药都没处找。……少废话，还有一关：捉{color=orange}3只黑寡妇{/color}来。
 > FlowUpdate 五毒传承 1
 
 == 461紫儿
 if not ItemCheck 黑寡妇 3
-    紫儿: {color=orange}三只黑寡妇{/color}，要活的，腿要齐。{color=orange}草丛{/color}里找，或者跟{color=orange}蜘蛛{/color}偷。
+    紫儿: {color=orange}3只黑寡妇{/color}，要活的，腿要齐。跟{color=orange}蜘蛛{/color}偷，或者去{color=orange}草丛{/color}挑困难的采。
     end
 > FlowItem 黑寡妇 -3
 我: 这回炼什么？
@@ -88,6 +88,8 @@ else if IsMissComplete 五毒传承
     -> 五毒传承_入教
 else if IsMissComplete 寻找五毒
     紫儿: 这碗水没毒。真没毒。你那是什么眼神？好吧有一点，提味的。
+    if not IsMissAccept 五毒传承 and not FeelingCheck 紫儿 50
+        紫儿: 想问五毒粉的用处？{color=orange}好感不到50{/color}，不告诉你。你就不会送点东西吗？
 else
     紫儿: 这庙是我的，蜘蛛是我的，你喘的这口气也是我的。多喘一会儿再走，听见没有？
 
@@ -137,4 +139,4 @@ else if IsMissStepOnly 铜人历练 0
 
 == 闲聊蜘蛛
 旁白: 网上挂着蟾蜍、蜈蚣、蝎子和一条蛇，分门别类，比药铺还整齐。
-旁白: 掌柜的用八只眼睛看着你。它不做买卖，想要只能{color=orange}暗取{/color}。
+旁白: 掌柜的用八只眼睛看着你。它不做买卖，想要只能{color=orange}偷窃{/color}。

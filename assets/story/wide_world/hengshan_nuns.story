@@ -4,10 +4,10 @@ flowchart NextFlowChart
 == 闲聊定逸师太
 if IsMissStepOnly 白云庵的药 0
     if not ItemCheck 三七 3
-        定逸师太: {color=orange}三七三株，当归三株{/color}，襄阳集市的{color=orange}药铺{/color}就有。两个三都记不住？
+        定逸师太: {color=orange}3株三七，3株当归{/color}，襄阳集市的{color=orange}药铺{/color}就有。两个三都记不住？
         end
     if not ItemCheck 当归 3
-        定逸师太: 三七有了，{color=orange}三株当归{/color}呢？同一家{color=orange}药铺{/color}，你就不能多走一格抽屉！
+        定逸师太: 三七有了，{color=orange}3株当归{/color}呢？同一家{color=orange}药铺{/color}，你就不能多走一格抽屉！
         end
     > FlowItem 三七 -3
     > FlowItem 当归 -3
@@ -16,7 +16,7 @@ if IsMissStepOnly 白云庵的药 0
     定逸师太: 别处的砖是青的，那块叫她扫成了白的。
     我: 师太没问过缘故？
     定逸师太: 出家人不打诳语。所以贫尼从来不问，免得知道了还得瞒。
-    定逸师太: 贫尼端去的，她都浇了花。你是生人，去劝{color=orange}哑婆婆{/color}试试。那盆花已经补得太壮了。
+    定逸师太: 贫尼端去的，她都喂了驴。你是生人，去劝{color=orange}哑婆婆{/color}试试。那驴已经补得拴不住了。
     > FlowUpdate 白云庵的药 1
 else if IsMissComplete 白云庵的药
     定逸师太: 从前嫌她不出声。如今从早到晚“多穿点”“慢点吃”，阿弥陀佛，贫尼想念从前。
@@ -28,7 +28,7 @@ else
     定逸师太: 听见后院咳嗽没有？是扫地的哑婆婆。咳了一个月，问她，她就摆手。
     定逸师太: 庵里的药都舍给山下了。贫尼慈悲为怀，真想把她捆到床上去！
     ? 缺什么药，我去找。
-        定逸师太: 痛快！{color=orange}三株三七，三株当归{/color}。
+        定逸师太: 痛快！{color=orange}3株三七，3株当归{/color}。
         > FlowAccept 白云庵的药
     ? 我还有别的事。
         定逸师太: 去吧，贫尼不怪你。这眼神是天生的。
@@ -78,7 +78,7 @@ else
 我: 是你那位师姐翻遍了经书。
 仪琳: 啊，是，是她。菩萨恕罪。听说有本《诗经》，既然也叫经，想来是可以看的？
 ? 可以看，我去买。
-    仪琳: 要{color=orange}三本诗经{/color}。一本会被师姐们没收，一本会被师父没收。襄阳集市的{color=orange}落魄书生{/color}有卖。
+    仪琳: 要{color=orange}3本诗经{/color}。一本会被师姐们没收，一本会被师父没收。襄阳集市的{color=orange}落魄书生{/color}有卖。
     > FlowAccept 仪琳有求
 ? 这个忙，容我想想。
     仪琳: 不急的。她已经想了一年了。
@@ -89,7 +89,7 @@ flowchart MainFlowChart
 > FlowEnd 诗经
 
 == 90诗经不齐
-仪琳: 要{color=orange}三本{/color}才留得下一本呢。劳烦少侠再去问问襄阳集市的{color=orange}落魄书生{/color}。
+仪琳: 要{color=orange}3本{/color}才留得下一本呢。劳烦少侠再去问问襄阳集市的{color=orange}落魄书生{/color}。
 
 == 90诗经集齐
 旁白: 两位师姐路过，板着脸各没收了一本，走到墙角就翻开了。

@@ -8,7 +8,7 @@ flowchart MainFlowChart
 旁白: 它的肚子响了一声。它看着你，像看一个很笨的徒弟，又在旁边划了十道。
 ? 懂了，十个酱肉包子。
     雕兄: 咕！
-    旁白: 它朝襄阳{color=orange}同福客栈{/color}的方向一扬翅膀。那意思是{color=orange}十个酱肉包子{/color}，趁热。
+    旁白: 它朝襄阳{color=orange}同福客栈{/color}的方向一扬翅膀。那意思是{color=orange}10个酱肉包子{/color}，趁热。
     > FlowAccept 故人的消息
 ? 恕我才疏学浅。
     旁白: 它把画留着没擦，还在上头添了三缕热气。
@@ -18,7 +18,7 @@ flowchart MainFlowChart
 
 == 220不齐
 雕兄: 咕。咕。咕。咕。咕。咕。咕。咕。咕。咕。
-旁白: 数得很清楚。{color=orange}十个酱肉包子{/color}，{color=orange}同福客栈{/color}，少一个也不行。
+旁白: 数得很清楚。{color=orange}10个酱肉包子{/color}，{color=orange}同福客栈{/color}，少一个也不行。
 
 == 220集齐
 旁白: 它一口一个吃了九个，把第十个端端正正摆在石冢前。
@@ -61,7 +61,7 @@ if not ItemCheck 旧木箱
 == 223强盗王
 强盗王: 什么叫抢？他自己躺在路当中，老子是拾金不昧，只是还没来得及不昧！
 强盗王: 再说那玩意儿戴上就撸不下来，坠得老子右胳膊都长了一寸。想要？连手一起赢去！
-旁白: 三个喽啰围了上来，{color=red}败了就没命{/color}。建议22级，先存个档。
+旁白: 三个喽啰围了上来，{color=red}败了就没命{/color}。最好有{color=orange}22级{/color}，先存个档。
 ? 我帮你撸。
     > FlowBattle 11
 ? 你先拿皂角水泡泡。

@@ -49,11 +49,11 @@ if SkillCheck 独孤九剑
     仇语: 独孤九剑你已经会了，我身上没别的了。真的。再打就只掉眼泪了。
 else
     仇语: 我和澜霞约好在此论剑，论了八年，还在论谁先出手。
-    仇语: 你可别找我{color=orange}打架{/color}。我这人一输就爱送东西，身上偏偏只剩一套{color=orange}独孤九剑{/color}。
+    仇语: 你可别找我{color=orange}战斗{/color}。我这人一输就爱送东西，身上偏偏只剩一套{color=orange}独孤九剑{/color}。
 
 == 闲聊澜霞
 if SkillCheck 降龙十八掌
     澜霞: 十八掌都齐了？那坐下看云吧。山顶也就这点东西，上来的人都不肯说。
 else
     澜霞: 这里叫论剑峰，可我是使掌的。仇语到现在还没发现。
-    澜霞: 想学{color=orange}降龙十八掌{/color}，不用拜师，{color=orange}打赢我{/color}就行。不到五十五级别来，我收不住手。
+    澜霞: 想学{color=orange}降龙十八掌{/color}，不用拜师，{color=orange}打赢我{/color}就行。不到55级别来，我收不住手。
