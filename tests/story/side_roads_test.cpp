@@ -1,0 +1,83 @@
+// The roads through the written story that a sensible player does not take.
+
+#include "game/game_manager.h"
+#include "support/game_test.h"
+#include "support/talking.h"
+
+namespace vantrell {
+namespace {
+
+class SideRoadsTest : public GameTest {
+ protected:
+  Mission& Task(std::string_view name) { return *FindLast(core().saveData.Mission, name); }
+
+  /// Makes that the only mission that has been accepted.
+  void BeAt(std::string_view mission, int step) {
+    for (Mission& other : core().saveData.Mission) {
+      other.State = other.Name == mission ? Mission::kInProgress : Mission::kNotAccepted;
+      other.Step = other.Name == mission ? step : 0;
+    }
+  }
+
+  void Chat(std::string_view person) {
+    TalkTo(player, person, "闲聊");
+    player.Skip();
+  }
+
+  /// What the scenes that answer a battle say.
+  std::string Hear(const std::string& result) {
+    core().story.BroadcastFlowMessage(result);
+    return player.Skip();
+  }
+};
+
+TEST_F(SideRoadsTest, ALostStoryItemIsGivenAgainButNeverTwice) {
+  const struct {
+    std::string_view mission;
+    int step;
+    std::string_view item, giver;
+  } losses[] = {
+      {"小青风年", 0, "村长的信", "老村长"},   {"小青风年", 4, "玉簪", "李游乐"},
+      {"寻宝图", 1, "寻宝图", "李游乐"},       {"故人的消息", 1, "旧木箱", "雕兄"},
+      {"故人的消息", 5, "玄铁指环", "少庄主"}, {"金盆洗手", 1, "与魔教来往的证据", "曲长老"},
+      {"最好的伙伴", 0, "骨头", "火工和尚"},
+  };
+  for (const auto& [mission, step, item, giver] : losses) {
+    SCOPED_TRACE(item);
+    BeAt(mission, step);
+    Chat(giver);
+    Chat(giver);
+    EXPECT_EQ(core().lookups.ItemNum(item), 1);
+    EXPECT_EQ(FindLast(core().gameData.Item, item)->Sellprice, 0) << "or it mints money";
+  }
+}
+
+TEST_F(SideRoadsTest, ABattleThatSeveralSchoolsShareMovesOnlyTheMissionThatFoughtIt) {
+  const struct {
+    std::string_view mission;
+    int step;
+    std::string won;
+  } bouts[] = {
+      {"达摩首座", 0, "500胜利"}, {"魔教之路", 3, "500胜利"}, {"达摩首座", 3, "503胜利"},
+      {"魔教之路", 6, "503胜利"}, {"何为正义", 3, "503胜利"}, {"达摩首座", 4, "504胜利"},
+  };
+  const auto stepsTaken = [this] {
+    int steps = 0;
+    for (const Mission& mission : core().saveData.Mission) steps += mission.Step;
+    return steps;
+  };
+  for (const auto& [mission, step, won] : bouts) {
+    SCOPED_TRACE(fmt::format("{} {}", mission, step));
+    BeAt(mission, step);
+    EXPECT_THAT(Hear("500失败"), Not(IsEmpty()));
+    EXPECT_EQ(stepsTaken(), step);
+
+    Hear(won);
+    EXPECT_EQ(Task(mission).Step, step + 1);
+    EXPECT_EQ(stepsTaken(), step + 1);
+    EXPECT_EQ(player.TopPanel(), "core/Home");
+  }
+}
+
+}  // namespace
+}  // namespace vantrell
