@@ -23,8 +23,7 @@ Battle::Battle(Core& core, Descriptions& descriptions, QuickPlay& quickPlay)
       lists(core, descriptions, quickPlay) {
   display.PanelBattle.settings.OnTap([&quickPlay] { quickPlay.Open(); });
   commands.escaped.Connect([this] { Decide(BattleState::kEscape); });
-  commands.skillsWanted.Connect([this] { lists.ShowSkills(); });
-  commands.medicinesWanted.Connect([this] { lists.ShowMedicines(); });
+  commands.listWanted.Connect([this](BattleList kind) { lists.Battleuis(kind); });
   lists.skillChosen.Connect([this](int index) { commands.BattleUseSkill(index); });
   lists.medicineChosen.Connect([this](int index) { commands.BattleUseItem(index); });
   results.closed.Connect([this] { BattleQuit(); });
@@ -115,7 +114,8 @@ void Battle::Decide(BattleState outcome) {
 
 void Battle::BattleQuit() {
   WearOff(core.hero);
-  const bool won = std::exchange(battlestate, BattleState::kNull) != BattleState::kFail;
+  const bool won = battlecheck();
+  battlestate = BattleState::kNull;
   display.PanelBattle.Hide();
   display.Clear();
   // Last, because the story may answer with the next battle.

@@ -28,6 +28,8 @@ class Battle {
   /// Notices who has fallen since the last frame, and gives each one chance to rise.
   void CheckFallen();
   void Decide(BattleState outcome);
+  /// Whether the decided battle was won or fled from.
+  bool battlecheck() const { return battlestate != BattleState::kFail; }
   void BattleQuit();
 
   Core& core;

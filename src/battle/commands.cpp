@@ -35,8 +35,8 @@ HeroCommands::HeroCommands(Core& core, Fight& fight, const BattleTerms& terms,
     action = {};
     ShowTargets(1);
   });
-  bind(bar.skill, [this] { skillsWanted.Emit(); });
-  bind(bar.item, [this] { medicinesWanted.Emit(); });
+  bind(bar.skill, [this] { listWanted.Emit(BattleList::kSkills); });
+  bind(bar.item, [this] { listWanted.Emit(BattleList::kMedicines); });
   bind(bar.escape, [this] { Escape(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/lists.h"
 #include "battle/terms.h"
 #include "battle/turns.h"
 
@@ -32,8 +33,7 @@ class HeroCommands {
   void BattleUseItem(int index);
   void ClosePicker() { BattleTarget.Hide(); }
 
-  Signal<> skillsWanted;
-  Signal<> medicinesWanted;
+  Signal<BattleList> listWanted;
   Signal<> escaped;
 
  private:

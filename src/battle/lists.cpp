@@ -4,6 +4,11 @@
 
 namespace vantrell {
 
+void BattleLists::Battleuis(BattleList kind) {
+  if (kind == BattleList::kSkills) return ShowSkills();
+  ShowMedicines();
+}
+
 void BattleLists::ShowSkills() {
   PanelBuis.Open("技能", "", "施放");
   for (const int index : core.hero.Skill) {

@@ -139,6 +139,29 @@ TEST_F(TurnsTest, EachFallHasOneChanceToRise) {
   draws.Queue({0.15f, 0});
   player.Wait(2);
   EXPECT_EQ(unit(1).Hp(), 0);
+
+  player.Tap("攻击");
+  AwaitHeroTurn(player);
+  const auto& markers = battle().display.PanelBattle.BattleTurn;
+  EXPECT_THAT((std::array{markers[1].IsShown(), markers[2].IsShown()}), ElementsAre(false, true));
+}
+
+TEST_F(TurnsTest, TheHeroRisesOnlyWithTheManualAtLevelFive) {
+  AddFoe("强盗");
+  core().saveData.Book = {{.Name = "先天功", .Level = 5}};
+  Begin({.enemys = {"强盗"}, .candie = true});
+  const auto fall = [&] {
+    unit(0).SetHp(0);
+    draws.Queue({0});
+    player.Wait(0);
+  };
+  fall();
+  EXPECT_EQ(unit(0).Hp(), 250);
+  EXPECT_TRUE(battle().AwaitsHero());
+
+  unit(0).m_book[0].Level = 4;
+  fall();
+  EXPECT_EQ(battle().State(), BattleState::kFail);
 }
 
 TEST_F(TurnsTest, AFailedEscapeCostsTheTurn) {

@@ -42,17 +42,13 @@ Tappable {
             widget: card.row.portrait
             size: card.wide ? card.height - 2 * Theme.gap : Theme.icon
         }
-        LabelView {
+        NameView {
             id: title
             x: portrait.width + 2 * Theme.gap
             y: card.wide ? 12 : Theme.gap
             width: card.width - x - Theme.gap - (card.wide ? level.width + Theme.gap : 0)
             widget: card.row.title
             font.pixelSize: card.wide ? Theme.headingSize : Theme.bodySize
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.smallSize
-            wrapMode: Text.NoWrap
-            elide: Text.ElideRight
         }
         LabelView {
             id: level

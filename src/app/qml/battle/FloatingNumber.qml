@@ -12,13 +12,15 @@ LabelView {
     y: 48
     opacity: 0
     font.pixelSize: Theme.headingSize + 2
-    style: Text.Outline
-    styleColor: Theme.surround
+    leftPadding: Theme.gap / 2
+    rightPadding: leftPadding
     Component.onCompleted: {
         delay.duration = 190 * Math.min(index, 4);
         rise.start();
     }
 
+    // It rises across the fighter's name and the hit before it.
+    Rectangle { anchors.fill: parent; z: -1; radius: Theme.radius; color: Qt.alpha(Theme.surround, 0.85) }
     SequentialAnimation {
         id: rise
 

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import "../controls"
 
 // Along the bottom, within the thumb's reach, with the enemies in the places of their cards.
+// Low enough to stay under the toast that announces the turn.
 PanelView {
     backdrop: Qt.alpha(Theme.surround, 0.25)
 
@@ -30,22 +31,23 @@ PanelView {
                     required property var row
 
                     width: (places.width - places.spacing) / 2
-                    height: 80
+                    height: 62
 
                     Tappable {
                         id: target
 
                         anchors.fill: parent
                         widget: place.row
-                        padding: Theme.gap
+                        padding: Theme.gap - 1
                         background: ButtonFace { button: target; restColour: Theme.well }
                         contentItem: GridLayout {
                             columns: 2
-                            columnSpacing: Theme.gap
+                            columnSpacing: Theme.gap - 2
+                            rowSpacing: 0
 
-                            PictureView { widget: place.row.portrait; size: 42 }
-                            LabelView { widget: place.row; Layout.fillWidth: true }
-                            BarView { widget: place.row.hp; fill: Theme.hp; Layout.columnSpan: 2 }
+                            PictureView { widget: place.row.portrait; size: 42; Layout.rowSpan: 2 }
+                            NameView { widget: place.row; Layout.fillWidth: true }
+                            BarView { widget: place.row.hp; fill: Theme.hp }
                         }
                     }
                 }

@@ -34,12 +34,10 @@ Item {
 
             widget: row.portrait
             visible: row.shown
-            size: bar.markerSize
+            size: bar.markerSize + (row.lit ? Theme.gap : 0)
             x: Math.round(Theme.gap + share * (bar.width - size - Theme.gap))
             y: (bar.height - size) / 2
             z: 2 - share
-            scale: row.lit ? 1.2 : 1
-            Behavior on scale { NumberAnimation { duration: Theme.fadeTime } }
         }
     }
 }
