@@ -43,13 +43,18 @@ std::vector<const Equip*> ForgingPool(const GameData& gameData, Ware ware, int b
 Forge::Forge(Core& core, EquipmentGenerator& generator)
     : core(core), generator(generator), PanelMake(core.screen, "daily/Forge") {
   PanelMake.ware.OnChange([this] { MakeOpen(static_cast<Ware>(PanelMake.ware.Value())); });
-  for (const Ware ware : {kWeapons, kClothing}) {
-    ForgePage& page = PanelMake.pages[ware];
-    page.MakeKind.SetOptions({std::begin(kQualities), std::end(kQualities)});
-    page.MakeLevel.OnChange([this, ware] { MakeChange(ware); });
-    page.MakeKind.OnChange([this, ware] { MakeChange(ware); });
-    page.make.OnTap([this, ware] { MakeConfim(ware); });
-  }
+  Connect(
+      kWeapons, [this] { MakeWeaponChange(); }, [this] { MakeWeaponConfim(); });
+  Connect(
+      kClothing, [this] { MakeEquipChange(); }, [this] { MakeEquipConfim(); });
+}
+
+void Forge::Connect(Ware ware, const std::function<void()>& change, std::function<void()> confirm) {
+  ForgePage& page = PanelMake.pages[ware];
+  page.MakeKind.SetOptions({std::begin(kQualities), std::end(kQualities)});
+  page.MakeLevel.OnChange(change);
+  page.MakeKind.OnChange(change);
+  page.make.OnTap(std::move(confirm));
 }
 
 void Forge::ListNeeds(Needs& needs) {

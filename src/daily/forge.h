@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ class Forge {
   void MakeEquipOpen() { MakeOpen(kClothing); }
 
  private:
+  void MakeWeaponChange() { MakeChange(kWeapons); }
+  void MakeWeaponConfim() { MakeConfim(kWeapons); }
+  void MakeEquipChange() { MakeChange(kClothing); }
+  void MakeEquipConfim() { MakeConfim(kClothing); }
+
+  void Connect(Ware ware, const std::function<void()>& change, std::function<void()> confirm);
   void MakeOpen(Ware ware);
   void MakeChange(Ware ware);
   void MakeConfim(Ware ware);

@@ -131,7 +131,11 @@ void IdleTraining::ListSlots() {
   for (int index = 0; index < std::ssize(core.saveData.Guajis); ++index) {
     const GuajiSlot& slot = core.saveData.Guajis[index];
     IdleSlotRow& row = PanelGuaji.slots.Add();
-    row.SetLit(slot.Endtime <= core.platform.clock.Now());
+    const std::chrono::duration<double> left = slot.Endtime - core.platform.clock.Now();
+    row.SetLit(left.count() <= 0);
+    PresentItem(row.icon, core.gameData, slot.Name);
+    row.progress.SetRange(0, 1);
+    row.progress.SetValue(1 - left / kTrainingTime);
     row.title.SetText("挂机：" + slot.Name);
     row.exp.SetText(fmt::format("可得经验：{}", slot.Exp));
     row.start.SetText("开始时间：" + MomentText(slot.Starttime));

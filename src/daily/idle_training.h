@@ -11,6 +11,8 @@ namespace vantrell {
 /// A card at work; lit when its time was over as the panel was drawn.
 struct IdleSlotRow : ui::Row {
   using Row::Row;
+  ui::Picture icon{this, "icon"};
+  ui::Gauge progress{this, "progress"};
   ui::Label title{this, "title"};
   ui::Label exp{this, "exp"};
   ui::Label start{this, "start"};

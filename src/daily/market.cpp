@@ -36,15 +36,15 @@ Market::Market(Core& core)
 
 void Market::OpenMarket() {
   PanelMarket.Show();
-  ListMarketGoods(core, PanelMarket.goods, [this](int index) { OfferToBuy(index); });
-  ListDepotGoods(core, PanelMarket.depot, [this](int index) { OfferToSell(index); });
+  ListMarketGoods(core, PanelMarket.goods, [this](int index) { UseAction(kGoods, index); });
+  ListDepotGoods(core, PanelMarket.depot, [this](int index) { UseAction(kDepot, index); });
   MarketShow();
 }
 
 void Market::MarketShow() {
   const SaveData& save = core.saveData;
-  PanelMarket.goods.SetShown(PanelMarket.tabs.Value() == 0);
-  PanelMarket.depot.SetShown(PanelMarket.tabs.Value() == 1);
+  PanelMarket.goods.SetShown(PanelMarket.tabs.Value() == kGoods);
+  PanelMarket.depot.SetShown(PanelMarket.tabs.Value() == kDepot);
   PanelMarket.capacity.SetText(fmt::format("仓库容量：{}/{}", MarketNum(), save.Depotnum));
 
   if (QuantityDialog& dialog = PanelMarket.expand; dialog.IsShown()) {
@@ -107,9 +107,9 @@ void Market::MarketPurchase() {
   if (!stock && std::ssize(depot) < kMostKinds) stock = &depot.emplace_back(DepotGoods{good.Name});
   if (stock) {
     const int cost = Product(units, good.Num);
-    stock->Price =
-        Saturate((std::int64_t{stock->Num} * stock->Price + cost) / Sum(stock->Num, units));
-    stock->Num += units;
+    const int held = std::max<int>(stock->Num, 0);  // a damaged save may say less
+    stock->Num = Sum(held, units);
+    stock->Price = Saturate((std::int64_t{held} * stock->Price + cost) / stock->Num);
     core.hero.SetMoney(core.hero.Money() - cost);
     core.feedback.InfoShow(fmt::format("购买成功，花费{}金钱", cost));
   } else {

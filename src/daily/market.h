@@ -43,8 +43,12 @@ class Market {
   void OpenMarket();
 
  private:
+  enum Tab { kGoods, kDepot };
+
   void MarketShow();
   void MarketDetail();
+  /// A tap on a row of either tab.
+  void UseAction(Tab tab, int index) { tab == kGoods ? OfferToBuy(index) : OfferToSell(index); }
   void OfferToBuy(int index);
   void OfferToSell(int index);
   /// Shows that dialog alone, its slider at 0.

@@ -4,6 +4,7 @@ namespace vantrell {
 
 const Craft& Medicine() {
   static const Craft craft{"炼药",
+                           "WorkshopCauldron",
                            {
                                {"小还丹", {{"三七", 5}}},
                                {"承气饮", {{"山药", 5}}},
@@ -27,6 +28,7 @@ const Craft& Medicine() {
 const Craft& Cooking() {
   static const Craft craft{
       "烹饪",
+      "WorkshopKitchen",
       {
           {"咸鱼干", {{"鲅鱼", 1}, {"黄花鱼", 1}}},
           {"鱼汤", {{"鲅鱼", 2}, {"黄花鱼", 2}, {"大马哈鱼", 2}}},

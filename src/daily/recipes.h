@@ -15,6 +15,7 @@ struct Recipe {
 /// What a workshop does, and all that it can make.
 struct Craft {
   std::string verb;
+  std::string scenery;  // the picture of where it is done
   std::vector<Recipe> recipes;
 };
 

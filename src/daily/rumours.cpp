@@ -50,6 +50,14 @@ bool IsHushed(std::string_view person, std::string_view heroSchool) {
 
 }  // namespace
 
+int HasNpc(const SaveData& saveData, std::string_view name) {
+  return LastIndex(saveData.Npc, name);
+}
+
+int GameNpc(const GameData& gameData, std::string_view name) {
+  return std::max(LastIndex(gameData.Npc, name), 0);
+}
+
 std::vector<const Item*> RumourPool(const GameData& gameData, std::string_view rarity) {
   std::vector<const Item*> pool;
   for (const Item& item : gameData.Item) {
@@ -96,10 +104,9 @@ std::vector<Npc*> Rumours::Receivers() const {
   std::vector<Npc*> receivers;
   for (const Map& node : core.saveData.Map) {
     for (const std::string& name : node.Content) {
-      Npc* npc = FindLast(core.saveData.Npc, name);
-      if (!npc || npc->Kind == "物体" || Contains(name, "总管") || IsHushed(name, core.hero.School))
-        continue;
-      receivers.push_back(npc);
+      const int index = HasNpc(core.saveData, name);
+      if (index < 0 || Contains(name, "总管") || IsHushed(name, core.hero.School)) continue;
+      if (Npc& npc = core.saveData.Npc[index]; npc.Kind != "物体") receivers.push_back(&npc);
     }
   }
   return receivers;

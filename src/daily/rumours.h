@@ -7,6 +7,11 @@
 
 namespace vantrell {
 
+/// The index of the last saved person of that name; -1 when there is none.
+int HasNpc(const SaveData& saveData, std::string_view name);
+/// The index of the last catalogue person of that name; 0, not -1, when there is none.
+int GameNpc(const GameData& gameData, std::string_view name);
+
 /// The items of one rarity that a rumour may hand out.
 std::vector<const Item*> RumourPool(const GameData& gameData, std::string_view rarity);
 

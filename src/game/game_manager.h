@@ -16,7 +16,7 @@
 #include "daily/rumours.h"
 #include "daily/sign_in.h"
 #include "daily/treasure_hunt.h"
-#include "daily/workshop.h"
+#include "daily/workshops.h"
 #include "game/about.h"
 #include "game/exits.h"
 #include "game/gift_codes.h"
@@ -104,8 +104,7 @@ class GameManager : public Scene {
   IdleTraining idleTraining{core, networkGate};
   SignIn signIn{core, networkGate};
   Forge forge{core, generator};
-  Workshop medicine{core, Medicine()};
-  Workshop cooking{core, Cooking()};
+  Workshops workshops{core};
   Casino casino{core};
   HerbCards herbCards{core};
   Angler angler{core};

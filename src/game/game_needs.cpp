@@ -29,7 +29,7 @@ void GameManager::ListNeeds(Needs& needs) {
   IdleTraining::ListNeeds(needs);
   SignIn::ListNeeds(needs);
   Forge::ListNeeds(needs);
-  Workshop::ListNeeds(needs);
+  Workshops::ListNeeds(needs);
   Casino::ListNeeds(needs);
   HerbCards::ListNeeds(needs);
   Angler::ListNeeds(needs);

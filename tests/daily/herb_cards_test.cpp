@@ -16,6 +16,10 @@ class HerbCardsTest : public GameTest {
   void Turn(std::initializer_list<int> cards) {
     for (const int card : cards) player.Tap(fmt::format("第{}张", card));
   }
+
+  bool IsFaceUp(int card) const {
+    return dynamic_cast<const HerbCardsPanel&>(*core().screen.Top()).cards[card - 1].IsLit();
+  }
 };
 
 TEST_F(HerbCardsTest, HasteNeverSpoilsADealAndANewDealStartsFromNone) {
@@ -33,6 +37,17 @@ TEST_F(HerbCardsTest, HasteNeverSpoilsADealAndANewDealStartsFromNone) {
   Turn({11});
   EXPECT_THAT(player.Screen(), Shows("采药成功！获得货物"));
   EXPECT_EQ(core().lookups.ItemNum("货物"), 1);
+}
+
+TEST_F(HerbCardsTest, AWrongCardTurnsBackByItselfAndTheFirstStaysUp) {
+  Visit(player, "草丛", "采药");
+  Deal();
+  Turn({3, 4, 5, 6, 7, 8, 9, 10, 11, 1});
+  player.Wait(0.3);
+  EXPECT_TRUE(IsFaceUp(11));
+  EXPECT_FALSE(IsFaceUp(1));
+  Turn({12, 1, 2});
+  EXPECT_THAT(player.Screen(), Shows("采药成功"));
 }
 
 TEST_F(HerbCardsTest, TimeRunsOut) {

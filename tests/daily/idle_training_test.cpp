@@ -21,6 +21,7 @@ TEST_F(IdleTrainingTest, ACardPaysAfterSixHoursAcrossASaveAndMidnight) {
   const int exp = IdleCardExp(*FindLast(core().gameData.Item, "木头人挂机卡")).value();
   for (const char* card : {"挂机加速卡", "木头人挂机卡"}) core().grants.AddItem(card, 1);
   Visit(player, "老鸨", "挂机");
+  Shot("idle-empty");
   player.Tap("添加挂机卡");
   EXPECT_EQ(player.Text("cards"), "木头人挂机卡：1\n放入\n");
   Shot("idle-cards");
@@ -30,6 +31,8 @@ TEST_F(IdleTrainingTest, ACardPaysAfterSixHoursAcrossASaveAndMidnight) {
   EXPECT_THAT(player.Screen(), Shows("完成时间：2026-03-06 04:00:07"));
   player.Tap("帮助");
   EXPECT_THAT(player.Text("helpBox"), Shows(" 飞龙寨主挂机卡"));
+  SetClock(6, 0, 0, 0);
+  player.Tap("加速");
   player.Wait(3);
   Shot("idle");
   player.Tap("关闭");
@@ -37,10 +40,10 @@ TEST_F(IdleTrainingTest, ACardPaysAfterSixHoursAcrossASaveAndMidnight) {
   SaveAndLoad();
 
   Visit(player, "老鸨", "挂机");
-  SetClock(6, 4, 0, 6);
+  SetClock(6, 3, 0, 6);
   player.Tap("领取");
   EXPECT_THAT(player.Screen(), Shows("挂机还未完成！"));
-  SetClock(6, 4, 0, 7);
+  SetClock(6, 3, 0, 7);
   player.Tap("领取");
   EXPECT_EQ(hero().Exp, exp);
   EXPECT_FALSE(player.CanTap("领取"));
@@ -63,6 +66,7 @@ TEST_F(IdleTrainingTest, TenSlotsAreTheMostAndOneCanBeGivenUpEvenOffline) {
   AddSlots(10, MakeDateTime(2026, 3, 1));
   core().grants.AddItem("木头人挂机卡", 1);
   Visit(player, "老鸨", "挂机");
+  Shot("idle-full");
   player.Tap("添加挂机卡");
   player.Tap("放入");
   EXPECT_THAT(player.Screen(), Shows("最多同时放10张挂机卡！"));

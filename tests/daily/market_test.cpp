@@ -57,6 +57,14 @@ TEST_F(MarketTest, TheDepotHoldsFiveKindsAndNoMoreThanItsRoom) {
   EXPECT_THAT(player.Screen(), ShowsAll("最多五种商品！", "仓库容量：150/150", "无法购买！"));
 }
 
+TEST_F(MarketTest, ADamagedStockCountsAsNone) {
+  Open(1000, {{"米", 100, -2}});
+  player.Tap("名字：米");
+  Confirm(2);
+  EXPECT_EQ(core().saveData.DepotGoods[0].Num, 2);
+  EXPECT_EQ(core().saveData.DepotGoods[0].Price, 130);
+}
+
 TEST_F(MarketTest, RoomIsBoughtUntilTheDepotIsAtItsLargest) {
   core().saveData.Depotnum = 998;
   Open(25'000, {});

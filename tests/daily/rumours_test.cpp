@@ -51,6 +51,15 @@ TEST_F(RumoursTest, TheHerosSchoolDecidesWhoIsSpokenOf) {
   }
 }
 
+TEST_F(RumoursTest, AStrangerIsNobodyInTheSaveButTheFirstInTheCatalogue) {
+  Populate({"捕快", "赌徒", "赌徒"});
+  core().gameData.Npc = core().saveData.Npc;
+  EXPECT_EQ(HasNpc(core().saveData, "赌徒"), 2);
+  EXPECT_EQ(GameNpc(core().gameData, "赌徒"), 2);
+  EXPECT_EQ(HasNpc(core().saveData, "过客"), -1);
+  EXPECT_EQ(GameNpc(core().gameData, "过客"), 0);
+}
+
 TEST_F(RumoursTest, RareThingsAreRarelyHeardOf) {
   Populate({"捕快"});
   core().gameData.Item.clear();

@@ -11,8 +11,11 @@ Sheet {
         visible: widget.shown
         spacing: Theme.gap
 
+        Scenery { source: Theme.art + "scenery/anvil.svg" }
         Scroll {
-            Note { text: "等级越高，用料越多"; Layout.topMargin: Theme.gap }
+            Layout.maximumHeight: implicitHeight
+
+            Note { text: "等级越高，用料越多" }
             ChoiceView { widget: page.widget.level; columns: 4 }
             Note { text: "材料越好，品质越高"; Layout.topMargin: Theme.gap }
             ChoiceView { widget: page.widget.quality; columns: 3 }

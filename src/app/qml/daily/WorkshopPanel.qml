@@ -10,7 +10,14 @@ Sheet {
     title: widget.text
 
     Scroll {
+        Layout.maximumHeight: implicitHeight
+
         ChoiceView { widget: workshop.panel.recipe; columns: widget.options.length > 4 ? 3 : 2 }
+    }
+    Scenery {
+        readonly property var widget: workshop.panel.scenery
+
+        source: widget.drawing
     }
     Card {
         padding: Theme.gap + 4
@@ -19,7 +26,12 @@ Sheet {
             spacing: Theme.gap + 4
 
             PictureView { widget: workshop.panel.product; size: 72 }
-            LabelView { widget: workshop.panel.effect; font.pixelSize: Theme.noteSize; Layout.fillWidth: true }
+            ColumnLayout {
+                spacing: 2
+
+                LabelView { widget: workshop.panel.productName; font.pixelSize: Theme.headingSize }
+                LabelView { widget: workshop.panel.effect; color: Theme.quietText; font.pixelSize: Theme.noteSize; Layout.fillWidth: true }
+            }
         }
         LabelView { widget: workshop.panel.use; font.pixelSize: Theme.noteSize; Layout.fillWidth: true }
         LabelView { widget: workshop.panel.held; font.pixelSize: Theme.noteSize; Layout.fillWidth: true }

@@ -1,4 +1,4 @@
-#include "daily/workshop.h"
+#include "daily/workshops.h"
 
 #include <algorithm>
 
@@ -12,15 +12,19 @@ constexpr float kFailureChance = 0.1f;
 
 }  // namespace
 
-Workshop::Workshop(Core& core, const Craft& craft)
-    : core(core), craft(craft), panel(core.screen, "daily/Workshop") {
-  panel.title.SetText(craft.verb);
-  panel.make.SetText("开始" + craft.verb);
-  panel.recipe.OnChange([this] { Change(); });
-  panel.make.OnTap([this] { Confim(); });
+WorkshopPanel::WorkshopPanel(ui::Screen& screen, const Craft& craft)
+    : Panel(screen, "daily/Workshop"), craft(craft) {
+  scenery.SetPicture(craft.scenery);
 }
 
-void Workshop::ListNeeds(Needs& needs) {
+Workshops::Workshops(Core& core) : core(core) {
+  PanelMedicine.recipe.OnChange([this] { MedicineChange(); });
+  PanelMedicine.make.OnTap([this] { MedicineConfim(); });
+  PanelCook.recipe.OnChange([this] { CookChange(); });
+  PanelCook.make.OnTap([this] { CookConfim(); });
+}
+
+void Workshops::ListNeeds(Needs& needs) {
   for (const Craft* craft : {&Medicine(), &Cooking()}) {
     for (const Recipe& recipe : craft->recipes) {
       needs.Add(Needs::kItem, recipe.product);
@@ -30,23 +34,25 @@ void Workshop::ListNeeds(Needs& needs) {
   }
 }
 
-void Workshop::Open() {
+void Workshops::Open(WorkshopPanel& panel) {
   std::vector<std::string> products;
-  for (const Recipe& recipe : craft.recipes)
+  for (const Recipe& recipe : panel.craft.recipes)
     products.push_back(core.lookups.ciname(recipe.product));
   panel.recipe.SetOptions(std::move(products));
   panel.Show();
-  Change();
+  Change(panel);
 }
 
-void Workshop::Change() {
-  const Item* product = FindLast(core.gameData.Item, Chosen().product);
-  PresentItem(panel.product, core.gameData, Chosen().product);
+void Workshops::Change(WorkshopPanel& panel) {
+  const Recipe& recipe = panel.Chosen();
+  const Item* product = FindLast(core.gameData.Item, recipe.product);
+  PresentItem(panel.product, core.gameData, recipe.product);
+  panel.productName.SetText(core.lookups.ciname(recipe.product));
   panel.effect.SetText(product ? product->Effect : "");
 
   std::string use = "需要原料：";
   std::string held = "持有原料：";
-  for (const auto& [name, count] : Chosen().ingredients) {
+  for (const auto& [name, count] : recipe.ingredients) {
     const int have = core.lookups.ItemNum(name);
     use += fmt::format(" {}*{}", name, count);
     held += ui::Coloured(fmt::format(" {}*{}", name, have), have >= count ? "green" : "red");
@@ -55,19 +61,19 @@ void Workshop::Change() {
   panel.held.SetText(std::move(held));
 }
 
-void Workshop::Confim() {
-  const Recipe& recipe = Chosen();
+void Workshops::Confim(WorkshopPanel& panel) {
+  const Recipe& recipe = panel.Chosen();
   const auto isHeld = [this](const LimitNum& it) {
     return core.lookups.ItemCheck(it.Name, it.Num);
   };
   if (!std::ranges::all_of(recipe.ingredients, isHeld)) {
-    return core.feedback.InfoShow("材料不足，无法" + craft.verb + "！");
+    return core.feedback.InfoShow("材料不足，无法" + panel.craft.verb + "！");
   }
   const bool failed = core.draws.Chance(kFailureChance);
-  core.feedback.InfoShow(craft.verb + (failed ? "失败！" : "成功！"));
+  core.feedback.InfoShow(panel.craft.verb + (failed ? "失败！" : "成功！"));
   for (const auto& [name, count] : recipe.ingredients) core.grants.AddItem(name, -count);
   if (!failed) core.grants.AddItem(recipe.product, 1);
-  Change();
+  Change(panel);
 }
 
 }  // namespace vantrell
