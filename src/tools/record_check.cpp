@@ -6,6 +6,7 @@
 #include <set>
 
 #include "inventory/equipment_rules.h"
+#include "world/merchants.h"
 
 namespace vantrell {
 namespace {
@@ -98,6 +99,8 @@ class RecordChecker {
         if (!node || node->Kind != Map::kPlace) continue;
         if (reached.insert(name).second) {
           open.push_back(node);
+          if (node < parent)
+            report.Add(Subject("place", name), "is listed before its parent {}", parent->Name);
         } else {
           report.Add(Subject("place", name), "has a second way in, from {}", parent->Name);
         }
@@ -201,7 +204,8 @@ class RecordChecker {
   void Check(const Item& item) {
     ExpectWord("Kind", item.Kind, kItemKinds);
     ExpectWord("Rarity", item.Rarity, Rarity);
-    ExpectUpTo("Sellprice", item.Sellprice, item.Buyprice);
+    // Any more, and buying at the discount to sell again would mint money.
+    ExpectUpTo("Sellprice", item.Sellprice, TradeCost(item, 1, true));
   }
 
   /// The manuals or skills that a person knows exist, and go up to the level known.

@@ -62,7 +62,7 @@ std::vector<EndKey> NextKeys() {
       Deliver("国外名著", {{"白夜行", 1}, {"海底两万里", 1}, {"肖申克的救赎", 1}}, "341集齐",
               "341不齐"),
       Ask("摩诃指", {SkillLevel("摩诃指")}, "177集齐", "177不齐"),
-      Always(kHiddenThief, {{kHideThief, "无量山洞"}}),
+      Always(kHiddenThief, {{kHideThief, kThiefsCave}}),
       Deliver("鱼贩子", {{"鲅鱼", 3}, {"黄花鱼", 3}, {"大马哈鱼", 3}, {"鲳鱼", 2}}, "390集齐",
               "390不齐"),
       TakeFirst(Ask("小黑狗药", {}, "370药好", "370药不好"), {{"黄连解毒丸", 2}}),

@@ -7,6 +7,7 @@ namespace vantrell {
 
 /// He stands nowhere until the key of his name puts him into his cave.
 inline constexpr std::string_view kHiddenThief = "妙手神偷";
+inline constexpr std::string_view kThiefsCave = "无量山洞";
 
 struct EndEffect {
   enum Kind {

@@ -1,6 +1,7 @@
 #include "world/houses.h"
 
 #include "ui/rich_text.h"
+#include "world/end_keys.h"
 #include "world/steward.h"
 
 namespace vantrell {
@@ -18,6 +19,23 @@ constexpr int kHoursOfSleep = 12;
 
 bool Lists(const Map& place, const std::string& name) {
   return std::ranges::count(place.Content, name) > 0;
+}
+
+/// A place, and a position among its contents.
+struct Spot {
+  std::string_view place;
+  std::ptrdiff_t position;
+};
+
+/// Where a person stood before moving in. The thief is put into his cave by the story.
+std::vector<Spot> OldHomes(const GameData& catalogue, const std::string& person) {
+  std::vector<Spot> homes;
+  for (const Map& place : catalogue.Map) {
+    const auto position = std::ranges::find(place.Content, person) - place.Content.begin();
+    if (Lists(place, person) || (person == kHiddenThief && place.Name == kThiefsCave))
+      homes.push_back({place.Name, position});
+  }
+  return homes;
 }
 
 }  // namespace
@@ -129,14 +147,13 @@ void Houses::HouseMove() {
 
 void Houses::HouseCancel() {
   const std::string person = interaction.CurrentNpc().Name;
-  const auto wasHome = [&](const Map& place) { return Lists(place, person); };
-  if (std::ranges::none_of(core.gameData.Map, wasHome)) return;
+  const std::vector<Spot> homes = OldHomes(core.gameData, person);
+  if (homes.empty()) return;
 
   Unlist(person);
-  for (const Map& original : core.gameData.Map) {
-    Map* place = wasHome(original) ? FindLast(core.saveData.Map, original.Name) : nullptr;
+  for (const auto& [home, position] : homes) {
+    Map* place = FindLast(core.saveData.Map, home);
     if (!place) continue;
-    const auto position = std::ranges::find(original.Content, person) - original.Content.begin();
     place->Content.insert(place->Content.begin() + std::min(position, std::ssize(place->Content)),
                           person);
   }

@@ -31,7 +31,7 @@ class Houses {
   bool IsAtHome() const { return FindLast(core.saveData.MyHouse, travel.SceneName()); }
   /// Opens the panel that moves the current person in.
   void AskWhichHouse();
-  /// Sends the current person back to where the catalogue has them.
+  /// Sends the current person back to where they first stood.
   void HouseCancel();
 
  private:

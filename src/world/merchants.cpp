@@ -37,6 +37,11 @@ constexpr float kDiscount = 0.8f;
 
 }  // namespace
 
+int TradeCost(const Item& item, int quantity, bool withToken) {
+  const float factor = withToken ? kDiscount : 1;
+  return Truncate(factor * (static_cast<float>(quantity) * static_cast<float>(item.Buyprice)));
+}
+
 Merchants::Merchants(Core& core, Interaction& interaction, ItemOffers& offers)
     : core(core), interaction(interaction), offers(offers), box(core.screen, "world/BuyBox") {
   interaction.tradeWanted.Connect([this] { InterectAction(); });
@@ -84,9 +89,7 @@ void Merchants::TradeChange() {
 void Merchants::TradeConfim() {
   const int quantity = box.tradeslider.Value();
   if (quantity == 0) return core.feedback.InfoShow("请选择数量！");
-  const float factor = core.lookups.ItemCheck(kDiscountToken, 1) ? kDiscount : 1;
-  const int cost =
-      Truncate(factor * (static_cast<float>(quantity) * static_cast<float>(goods->Buyprice)));
+  const int cost = TradeCost(*goods, quantity, core.lookups.ItemCheck(kDiscountToken, 1));
   if (core.hero.Money() < cost) return core.feedback.InfoShow("少侠，你的金钱不足哦");
 
   core.grants.AddMoney(-cost);

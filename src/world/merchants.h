@@ -16,6 +16,9 @@ struct BuyBoxPanel : ui::Panel {
   ui::CloseButton close{this};
 };
 
+/// What a merchant asks for so many of an item; a fifth less of one who holds the token.
+int TradeCost(const Item& item, int quantity, bool withToken);
+
 /// Buying from the current person.
 class Merchants {
  public:

@@ -140,10 +140,13 @@ void Talk::GiveTalk(std::string line, std::string message) {
 }
 
 void Talk::CreateDialog(std::string line, std::function<void()> chosen) {
-  PanelDialogue.topics.Add(std::move(line), [this, chosen = std::move(chosen)] {
-    PanelDialogue.Hide();
-    chosen();
-  });
+  PanelDialogue.topics.Add(std::move(line),
+                           [this, chosen = std::move(chosen)] { WhatDialog(chosen); });
+}
+
+void Talk::WhatDialog(const std::function<void()>& chosen) {
+  PanelDialogue.Hide();
+  chosen();
 }
 
 void Talk::Chat() {

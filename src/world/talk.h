@@ -30,6 +30,7 @@ class Talk {
   void GiveFeature(std::string_view word);
   void GiveTalk(std::string line, std::string message);
   void CreateDialog(std::string line, std::function<void()> chosen);
+  void WhatDialog(const std::function<void()>& chosen);
   void Chat();
   void Invite();
   void Answer(std::string line);

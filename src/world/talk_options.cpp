@@ -10,7 +10,7 @@ TalkOption Feature(Text person, Text word, Questions when = {}) {
   return {TalkOption::kFeature, person, word, {}, std::move(when)};
 }
 
-TalkOption Extra(Text person, Text word, Text line, Questions when = {}) {
+TalkOption ExtraDialog(Text person, Text word, Text line, Questions when = {}) {
   return {TalkOption::kExtraChat, person, word, line, std::move(when)};
 }
 
@@ -27,27 +27,29 @@ const Questions kMayJoinASchool = {IsMissComplete("我想成为大侠"), School(
 
 const std::vector<TalkOption>& TalkDetail() {
   static const std::vector<TalkOption> options = {
-      Extra("李小渔", "额外0", "小渔，你知道钓鱼有什么技巧吗？", {IsMissStep("初来乍到", 1)}),
+      ExtraDialog("李小渔", "额外0", "小渔，你知道钓鱼有什么技巧吗？", {IsMissStep("初来乍到", 1)}),
       Feature("李小渔", "钓鱼", {IsMissStep("初来乍到", 1)}),
-      Extra("赤脚医生", "额外0", "医生，我要上哪去采药呢？",
-            {IsMissStep("找医生看病真是件难事", 1)}),
-      Extra("李小渔", "额外1", "小渔，你在想什么呢？", {FeelingCheck("李小渔", 30)}),
-      Extra("李小渔", "额外2", "李兄最近好像很郁闷，发生了什么？", {FeelingCheck("李小渔", 60)}),
+      ExtraDialog("赤脚医生", "额外0", "医生，我要上哪去采药呢？",
+                  {IsMissStep("找医生看病真是件难事", 1)}),
+      ExtraDialog("李小渔", "额外1", "小渔，你在想什么呢？", {FeelingCheck("李小渔", 30)}),
+      ExtraDialog("李小渔", "额外2", "李兄最近好像很郁闷，发生了什么？",
+                  {FeelingCheck("李小渔", 60)}),
       Offer("李小渔", "世外桃源",
             "<color=green>小渔，你之前是不是说过希望一家人能到一座小岛上安居乐业吗？</color>",
             {FeelingCheck("李小渔", 100), IsMissComplete("寻宝图")}),
       Offer("Rasketol", "Orvelle", "<color=green>Rasketol老哥，你怎么闷闷不乐啊？</color>",
             {FeelingCheck("Rasketol", 30)}),
-      Extra("Rasketol", "额外0", "嘿，叫你呢，我有些话要和你说……",
-            {FeelingCheck("Rasketol", 999), !ItemCheck("作弊神器"), ItemCheck("作弊神器（伪）")}),
-      Extra("老村长", "额外0", "你能和我说下这个世界的情况吗？"),
-      Extra("市场管理员", "额外0", "你能和我讲讲市场的情况吗？"),
+      ExtraDialog(
+          "Rasketol", "额外0", "嘿，叫你呢，我有些话要和你说……",
+          {FeelingCheck("Rasketol", 999), !ItemCheck("作弊神器"), ItemCheck("作弊神器（伪）")}),
+      ExtraDialog("老村长", "额外0", "你能和我说下这个世界的情况吗？"),
+      ExtraDialog("市场管理员", "额外0", "你能和我讲讲市场的情况吗？"),
       Feature("市场管理员", "开启市场"),
       Feature("店小二", "休息"),
-      Extra("老鸨", "额外0", "你们这不是烟花之地吗？怎么还能让人挂起机来了。"),
+      ExtraDialog("老鸨", "额外0", "你们这不是烟花之地吗？怎么还能让人挂起机来了。"),
       Feature("老鸨", "挂机"),
       Feature("公告栏", "查看悬赏"),
-      Extra("捕快", "额外0", "这公告栏主要有何用呢？"),
+      ExtraDialog("捕快", "额外0", "这公告栏主要有何用呢？"),
       Feature("赌场老板", "开启赌场"),
       Feature("赌场老板", "兑换筹码"),
       Feature("草丛", "采药"),
@@ -59,16 +61,16 @@ const std::vector<TalkOption>& TalkDetail() {
       Feature("Rasketol", "领取礼包"),
       Feature("守门僧人", "烧香拜佛"),
       Feature("韦郎君", "兑换武功秘籍"),
-      Extra("韦郎君", "额外0", "听说你有很多秘籍？"),
+      ExtraDialog("韦郎君", "额外0", "听说你有很多秘籍？"),
       Feature("百晓生", "兑换装备"),
-      Extra("百晓生", "额外0", "听说你这里能兑换高级装备？"),
+      ExtraDialog("百晓生", "额外0", "听说你这里能兑换高级装备？"),
       Feature("书架", "偷书"),
       Feature("江湖中人", "最近江湖上有什么传闻吗"),
-      Extra("雕像", "额外0", "一个蒲团放在雕像前（os：不是吧，又是这老套路……）",
-            {!BookCheck("凌波微步心法")}),
+      ExtraDialog("雕像", "额外0", "一个蒲团放在雕像前（os：不是吧，又是这老套路……）",
+                  {!BookCheck("凌波微步心法")}),
       Feature("擂台报名人", "无尽擂台"),
-      Extra("擂台报名人", "额外0", "你能和我讲讲擂台的规则吗？"),
-      Extra("妙手神偷", "额外0", "这位大哥，你好像有点面熟哦……"),
+      ExtraDialog("擂台报名人", "额外0", "你能和我讲讲擂台的规则吗？"),
+      ExtraDialog("妙手神偷", "额外0", "这位大哥，你好像有点面熟哦……"),
       Feature("捕快", "购置房产", {IsMissComplete("地字通缉令")}),
       Feature("紫儿", "炼制五毒粉", {IsMissComplete("寻找五毒")}),
   };
@@ -139,8 +141,8 @@ const std::vector<TalkOption>& MissionDetail() {
             {IsMissComplete("保家卫国"), FeelingCheck("百夫长", 50)}),
       Offer("紫儿", "寻找五毒", "<color=green>（这位姑娘怎么一个人在破庙里待着？）</color>"),
       Offer("紫儿", "五毒传承",
-            "<color=green>紫儿小姐，在下虽然有了五毒粉，但还不知道它的具体用途，可否告知一二？</"
-            "color>",
+            "<color=green>紫儿小姐，在下虽然有了五毒粉，但还不知道它的具体用途，"
+            "可否告知一二？</color>",
             {IsMissComplete("寻找五毒"), FeelingCheck("紫儿", 50)}),
   };
   return options;

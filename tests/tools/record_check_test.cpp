@@ -58,6 +58,7 @@ TEST(RecordCheckTest, EachFaultIsReportedOnceUnderItsRecord) {
       {[](GameData& d) { d.Map[1].Content = {"码头"}; }, "place 村子: there is no place or person"},
       {[](GameData& d) { d.Map[0].Content.clear(); }, "place 村子: cannot be reached"},
       {[](GameData& d) { d.Map[1].Content = {"大地图"}; }, "place 大地图: has a second way in"},
+      {[](GameData& d) { std::swap(d.Map[0], d.Map[1]); }, "place 村子: is listed before"},
       {[](GameData& d) { d.Npc.pop_back(); }, "place 刺客: there is no person named 刺客"},
       {[](GameData& d) { d.Npc[0].Equip = {"布鞋"}; }, "person 渔夫: there is no piece named 布鞋"},
       {[](GameData& d) { d.Item.clear(); }, "person 渔夫: there is no item named 咸鱼"},
@@ -76,7 +77,7 @@ TEST(RecordCheckTest, EachFaultIsReportedOnceUnderItsRecord) {
       {[](GameData& d) { d.Equip[0].Kind = "武器"; }, "piece 草鞋: Innum has 2 entries, not 1"},
       {[](GameData& d) { d.Equip[0].Kind = "鞋"; }, "piece 草鞋: Kind \"鞋\" is no slot"},
       {[](GameData& d) { d.Item[0].Kind = "海产"; }, "item 咸鱼: Kind \"海产\""},
-      {[](GameData& d) { d.Item[0].Sellprice = 11; }, "item 咸鱼: Sellprice is 11"},
+      {[](GameData& d) { d.Item[0].Sellprice = 9; }, "item 咸鱼: Sellprice is 9"},
       {[](GameData& d) { d.Goods.pop_back(); }, "catalogue: Goods has 7 entries, not 8"},
       {[](GameData& d) { std::swap(d.Character.State[2], d.Character.State[4]); }, "hero template"},
   };

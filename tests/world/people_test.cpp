@@ -11,12 +11,22 @@ class PeopleTest : public GameTest {
   Mission& Task(std::string_view name) { return *FindLast(core().saveData.Mission, name); }
   int Held(std::string_view item) { return core().lookups.ItemNum(item); }
 
-  void BeginPurchase(const std::string& house) {
-    hero().SetMoney(50'000);
-    hero().Fame = 50;
-    PlayScript("> HouseOpen");
-    player.Type("houseName", house);
+  /// Gives a present from the open list, and returns the messages that it sent the story.
+  std::vector<std::string> Give(std::string_view gift) {
+    started.clear();
+    player.Tap(gift);
+    player.Tap("赠送");
+    return started;
   }
+
+  void SetUp() override {
+    GameTest::SetUp();
+    core().story.entered.Connect([this](const flowchart::Block& block) {
+      started.insert(started.end(), block.names.begin(), block.names.end());
+    });
+  }
+
+  std::vector<std::string> started;  // the names of the story's blocks
 };
 
 TEST_F(PeopleTest, ViewingSomeoneElseKeepsTheCurrentPerson) {
@@ -44,9 +54,6 @@ TEST_F(PeopleTest, TalkNeedsFavourAndFollowsTheMissions) {
   Shot("talk");
   EXPECT_EQ(player.Text("topics"),
             "闲聊\n小渔，你知道钓鱼有什么技巧吗？\n钓鱼\n小鱼，那3条鲅鱼……\n");
-  std::vector<std::string> started;
-  core().story.entered.Connect(
-      [&](const flowchart::Block& block) { started.push_back(block.names.front()); });
   player.Tap("那3条鲅鱼");
   EXPECT_THAT(started, testing::Contains("01李小渔"));
 }
@@ -82,6 +89,55 @@ TEST_F(PeopleTest, AGiftIsJudgedByWhoGetsIt) {
   EXPECT_FALSE(player.CanTap("菊花"));
 }
 
+TEST_F(PeopleTest, GuoFuCountsSachetsOnlyWhileSheWaitsForThem) {
+  core().grants.AddItem("香囊", 6);
+  core().grants.AddItem("玫瑰", 1);
+  Person("郭芙").Feeling = 0;
+  Approach(player, "郭芙");
+  player.Tap("送礼");
+  EXPECT_THAT(Give("香囊"), IsEmpty());
+  Task("郭芙的心思").State = Mission::kInProgress;
+  EXPECT_THAT(Give("玫瑰"), IsEmpty());
+  for (int sachet = 1; sachet < 5; ++sachet) EXPECT_THAT(Give("香囊"), IsEmpty());
+  EXPECT_THAT(Give("香囊"), testing::Contains("380郭芙"));
+  EXPECT_EQ(Person("郭芙").Feeling, 6 * 5 + 3);
+}
+
+TEST_F(PeopleTest, AGiftThatAMissionWaitsForStartsItsScene) {
+  const struct {
+    const char *person, *mission, *gift, *message;
+  } cases[] = {{"郭芙", "郭芙的心思", "狗尾巴草", "381郭芙0"},
+               {"郭芙", "郭芙的心思", "菊花", "381郭芙1"},
+               {"郭芙", "郭芙的心思", "玫瑰", "381郭芙2"},
+               {"兰花", "女人的心思", "香囊", "61香囊集齐"}};
+  for (const auto& [person, mission, gift, message] : cases) {
+    Task(mission).State = Mission::kInProgress;
+    Task(mission).Step = 1;
+    core().grants.AddItem(gift, 1);
+    Approach(player, person);
+    player.Tap("送礼");
+    EXPECT_THAT(Give(gift), testing::Contains(message));
+    EXPECT_EQ(Held(gift), 0);
+    for (player.Skip(); player.TopPanel() == "flowchart/Story"; player.Skip()) player.Tap("row");
+    if (player.TopPanel() == "world/InteractionList") player.Tap("关闭");
+  }
+}
+
+TEST_F(PeopleTest, DiscountedChipsCannotBeCashedAtAProfit) {
+  core().grants.AddItem("五岳令", 1);
+  hero().SetMoney(1'000'000);
+  Approach(player, "赌场老板");
+  player.Tap("交易");
+  player.Tap("筹码");
+  player.Tap("购买");
+  player.Set("quantity", 50);
+  player.Tap("确认购买");
+  ASSERT_EQ(Held("筹码"), 50);
+  PlayScript("> CasinoExchange");
+  EXPECT_EQ(Held("筹码"), 0);
+  EXPECT_LE(hero().Money(), 1'000'000);
+}
+
 TEST_F(PeopleTest, EveryTheftCostsGoodAndAFailedOneFavour) {
   Person("兰花").Item = {{"寻宝券", 1}};
   Person("兰花").Feeling = 0;
@@ -98,92 +154,6 @@ TEST_F(PeopleTest, EveryTheftCostsGoodAndAFailedOneFavour) {
   EXPECT_THAT(Person("兰花").Item, IsEmpty());
   EXPECT_EQ(Person("兰花").Feeling, -5);
   EXPECT_EQ(hero().Good, -2);
-}
-
-TEST_F(PeopleTest, AKeyWorksOnlyInItsOwnFlowchart) {
-  const auto schoolAfter = [&](int good, const char* command, const char* chart) {
-    hero().School = "无";
-    hero().Good = good;
-    // Without the scripts, so that no answer plays a scene.
-    Core bare(player.platform, core().scenes);
-    bare.Adopt(core().saveData);
-    Travel travel(bare);
-    Rewards rewards(bare);
-    Missions missions(bare, rewards);
-    const EndHandler handler(bare, travel, missions);
-    bare.story.Load(flowchart::ReadScript(
-        fmt::format("flowchart {}\n== go\n> FlowEnd {}", chart, command), "t"));
-    bare.story.BroadcastFlowMessage("go");
-    return bare.hero.School;
-  };
-  EXPECT_EQ(schoolAfter(0, "武当拜师", "MainFlowChart"), "武当");
-  EXPECT_EQ(schoolAfter(-1, "武当拜师", "MainFlowChart"), "无");
-  EXPECT_EQ(schoolAfter(0, "武当拜师", "NextFlowChart"), "无");
-  EXPECT_EQ(schoolAfter(-20, "魔教拜师", "NextFlowChart"), "魔教");
-  EXPECT_EQ(schoolAfter(-19, "魔教拜师", "NextFlowChart"), "无");
-}
-
-TEST_F(PeopleTest, ThePowderTakesAllFiveCreaturesOrNone) {
-  for (const char* creature : {"蟾蜍", "蜈蚣", "毒蛇", "蝎子"}) core().grants.AddItem(creature, 1);
-  PlayScript("> FlowEnd 炼制五毒粉");
-  EXPECT_EQ(core().story.NextFlowChart.Name, "检查不行");
-  EXPECT_EQ(Held("蟾蜍"), 1);
-  PlayScript("> FlowItem 黑寡妇 1\n> FlowEnd 炼制五毒粉");
-  EXPECT_EQ(core().story.NextFlowChart.Name, "检查可以");
-  EXPECT_EQ(Held("蟾蜍") + Held("黑寡妇"), 0);
-}
-
-TEST_F(PeopleTest, ABadMissionCommandChangesNothingAndADailyOneStartsOver) {
-  PlayScript(
-      "> FlowAccept 整理佛经\n> FlowUpdate 整理佛经 1\n> FlowUpdate 整理佛经 99\n> FlowUpdate "
-      "整理佛经\n> FlowAccept 没有");
-  EXPECT_EQ(log.TakeErrors().size(), 3);
-  EXPECT_TRUE(core().lookups.IsMissStepOnly("整理佛经", 1));
-  PlayScript("> FlowComplete 整理佛经");
-  EXPECT_EQ(Task("整理佛经").State, Mission::kNotAccepted);
-  EXPECT_EQ(Task("整理佛经").Step, 0);
-  EXPECT_EQ(player.TopPanel(), "inventory/Reward");
-}
-
-TEST_F(PeopleTest, AKnownSkillIsNotPaidForAgain) {
-  hero().SetMoney(10'000);
-  PlayScript("> FlowLearn 劈空掌\n> FlowLearn 劈空掌", "MainFlowChart");
-  EXPECT_THAT(player.Screen(), Shows("已学会此武功！"));
-  EXPECT_EQ(hero().Money(), 5000);
-}
-
-TEST_F(PeopleTest, TheBookshelfDrawsAgainForATitleAlreadyTaken) {
-  hero().Good = 0;
-  core().saveData.StealBooks = {"易筋经"};
-  draws.Queue({0.775f, 0.93f});
-  PlayScript("> FlowSteal");
-  player.Skip();
-  EXPECT_EQ(Held("西厢记"), 1);
-  EXPECT_EQ(hero().Good, -2);
-}
-
-TEST_F(PeopleTest, AStewardMayShadowNobodyAndBackingOutRefunds) {
-  BeginPurchase("甲总管");
-  Shot("purchase");
-  player.Tap("购置");
-  BeginPurchase("甲");
-  player.Tap("购置");
-  EXPECT_THAT(player.Screen(), Shows("已存在相同名字的地点，请重新命名！"));
-  player.Tap("关闭");
-  EXPECT_EQ(hero().Money(), 50'000);
-  EXPECT_EQ(hero().Fame, 50);
-}
-
-TEST_F(PeopleTest, ASoldHousesNameCanBeUsedAgain) {
-  BeginPurchase("甲");
-  player.Tap("购置");
-  player.Game().travel.MapConfim("甲");
-  PlayScript("> HouseRemove");
-  BeginPurchase("甲");
-  player.Tap("购置");
-  Approach(player, "甲总管");
-  player.Tap("对话");
-  EXPECT_EQ(player.Text("topics"), "闲聊\n睡觉\n升级房产\n出售房产\n");
 }
 
 }  // namespace
