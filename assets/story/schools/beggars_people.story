@@ -69,7 +69,7 @@ else if FeelingCheck 黄女侠 100 and not SkillCheck 打狗棒法
 else if SkillCheck 打狗棒法 and SkillCheck 弹指神通
     黄女侠: 你今天什么也不图，就是来看看我。……这我倒没算到。坐，锅里有汤。
 else
-    黄女侠: 聚贤庄的事，多谢你，他总算睡了个整觉。我还有两门功夫，{color=orange}好感50{/color}教一门，{color=orange}100{/color}再教一门。
+    黄女侠: 聚贤庄的事，多谢你，靖哥哥总算又肯添饭了。我还有两门功夫，{color=orange}好感50{/color}教一门，{color=orange}100{/color}再教一门。
     黄女侠: 直说了省得你猜。我喜欢古董，别的也不退。
 
 == 闲聊洪七公

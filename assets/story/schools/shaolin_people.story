@@ -7,9 +7,9 @@ if IsMissStepOnly 最好的伙伴 2 and not ItemCheck 骨头 1
 if IsMissComplete 最好的伙伴
     守门僧人: 寺规添了一条：骨头不得入内，香除外。是不是香，由小黄认定。
 else
-    守门僧人: 施主烧香么？{color=orange}5000文一炷{/color}，善恶若是负的，一炷消一点。
-    我: 若不是负的呢？
-    守门僧人: 那便是一炷很贵的香。
+    守门僧人: 来{color=orange}烧香{/color}的，贫僧听脚步就知道善恶。好人边走边问价，恶人进门就掏钱。
+    我: 那不问价也不掏钱的呢？
+    守门僧人: 那是来偷书的。
 
 == 闲聊少林弟子
 if IsMissComplete 达摩首座

@@ -6,7 +6,7 @@ if IsMissStepOnly 寻宝图 2
 if IsMissStepOnly 世外桃源 1
     -> 桃源_造船
 if IsMissComplete 世外桃源
-    老船夫: 李家那条船，是我这辈子造得最丑的一条。昨儿刮大风，我头一回睡了个整觉。
+    老船夫: 李家那条船，是我这辈子造得最丑的一条。昨儿刮大风，我竟没爬起来看海。
 else if IsMissComplete 寻宝图
     老船夫: 那半座房子，梁是好梁，再撑十年也行。可房子跟船一样，没人上去，就朽得快。
 else

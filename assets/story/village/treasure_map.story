@@ -2,6 +2,9 @@
 flowchart NextFlowChart
 
 == 额外2李小渔
+if IsMissComplete 世外桃源
+    李小渔: 他愁的是东屋漏雨。瓦是他自己铺的，怨不着别人，你让他愁去。
+    end
 if IsMissComplete 寻宝图
     李小渔: 他好了。昨天居然早起了一回，把鸡吓得没敢叫。
     李小渔: 那张图纸，我夜里偷偷看了好多遍。我那间的窗户，是朝着海的。
