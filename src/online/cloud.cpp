@@ -87,7 +87,11 @@ void Cloud::Upload(const Path& file, Callback<CloudFile> callback) {
   const Answered answered = WithResult(
       std::move(callback), [](const wire::Row& stored) { return CloudFile{stored.Text("file")}; });
   try {
-    routines.Start(Ask("upload", ReadFile(file), Token(), answered));
+    std::string bytes = ReadFile(file);
+    // A server hangs up on a body far over its limit, which would read as a dead server.
+    routines.Start(bytes.size() > wire::kLargestUpload
+                       ? Fail({Code::kTooLarge, "the file is too large"}, answered)
+                       : Ask("upload", std::move(bytes), Token(), answered));
   } catch (const FileError&) {
     routines.Start(Fail({Code::kNotFound, "the file cannot be read"}, answered));
   }

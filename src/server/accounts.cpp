@@ -184,13 +184,15 @@ void FinishReset(Database& database, const std::string& token, const std::string
   Check(kPassword, password);
   const std::string hash = HashPassword(password);
   database.Transaction([&] {
-    const Cell account =
-        database.Find("DELETE FROM tokens WHERE hash = ? RETURNING account", {Fingerprint(token)});
-    if (!account) RefuseReset();
-    const Cell name = database.Find(
-        "UPDATE accounts SET password_hash = ? WHERE id = ? RETURNING username", {hash, account});
-    database.Run("DELETE FROM tokens WHERE account = ?", {account});
-    ForgetFailedLogins(database, name.value());
+    // The account is locked before any token, or two of its links could wait for each other.
+    const auto changed = database.Select(
+        2,
+        "UPDATE accounts SET password_hash = ? "
+        "WHERE id = (SELECT account FROM tokens WHERE hash = ?) RETURNING id, username",
+        {hash, Fingerprint(token)});
+    if (changed.empty() || !IsResetOpen(database, token)) RefuseReset();
+    database.Run("DELETE FROM tokens WHERE account = ?", {changed[0][0]});
+    ForgetFailedLogins(database, *changed[0][1]);
   });
 }
 

@@ -55,6 +55,8 @@ void SetMinimumBuild(Database& database, int build) {
 void SetOffers(Database& database, std::span<const std::string> offers) {
   if (offers.size() > kMostOffers) throw Refusal(Code::kTooLarge, "there are too many offers");
   const Table& controls = TableNamed("ControllerTable");
+  // Locks a row that stays, so that two operators' offers are not mixed.
+  database.Run("UPDATE controls SET notice = notice WHERE id = ?", {kNoticeRow});
   database.Run("DELETE FROM controls WHERE id > ?", {kBuildRow});
   for (const std::string& offer : offers) {
     const std::size_t mark = offer.rfind('=');

@@ -64,18 +64,18 @@ class Prepared {
   soci::statement statement;
 };
 
-/// SOCI takes PostgreSQL's options only as keywords, not as a URL.
+/// SOCI cuts an address into KEY=VALUE pairs at every space, escaped or not, and joins them again.
+/// A URL that is all query, with every value percent-encoded, comes through that unharmed.
 std::string PostgresOptions(const std::string& url) {
   const std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption*)> parsed(
       PQconninfoParse(url.c_str(), nullptr), PQconninfoFree);
   if (!parsed) throw DatabaseError("the PostgreSQL address is malformed");
-  std::string options = "connect_timeout=5";
+  std::string options = "postgresql://?connect_timeout=5";
   for (const PQconninfoOption* option = parsed.get(); option->keyword; ++option) {
     if (!option->val || !*option->val) continue;
-    options += fmt::format(" {}=", option->keyword);
-    for (const char c : std::string_view(option->val)) {
-      if (c == ' ' || c == '\'' || c == '\\') options += '\\';
-      options += c;
+    options += fmt::format("&{}=", option->keyword);
+    for (const unsigned char c : std::string_view(option->val)) {
+      options += fmt::format("%{:02X}", c);
     }
   }
   return options;

@@ -97,7 +97,11 @@ void Listen(const ServeOptions& options, restinio::server_settings_t<Traits> set
       .port(endpoint.port())
       .acceptor_post_bind_hook(
           [&](asio::ip::tcp::acceptor& bound) { endpoint = bound.local_endpoint(); })
-      .socket_options_setter([](auto& socket) { socket.set_option(asio::ip::tcp::no_delay(true)); })
+      .socket_options_setter([](auto& socket) {
+        socket.set_option(asio::ip::tcp::no_delay(true));
+        // The time limits below begin after a TLS handshake; this ends one whose peer has vanished.
+        socket.set_option(asio::socket_base::keep_alive(true));
+      })
       .incoming_http_msg_limits(restinio::incoming_http_msg_limits_t()
                                     .max_url_size(1024)
                                     .max_field_count(64)

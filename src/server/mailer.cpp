@@ -43,7 +43,9 @@ void SendBySmtp(const MailOptions& options, const std::string& to, std::string_v
   curl_easy_setopt(curl, CURLOPT_URL, options.smtp.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
   // The link is as good as a password, so it leaves this machine only encrypted.
-  if (!IsOnThisMachine(ReplaceAll(options.smtp, "smtp://", "http://"))) {
+  if (IsOnThisMachine(ReplaceAll(options.smtp, "smtp://", "http://"))) {
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+  } else {
     curl_easy_setopt(curl, CURLOPT_USE_SSL, long{CURLUSESSL_ALL});
   }
   if (!options.user.empty()) {

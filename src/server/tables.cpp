@@ -22,6 +22,7 @@ constexpr Shape Decimal(int least, int most) { return {Type::kDecimal, least, mo
 
 constexpr Shape kName = Text(wire::kLongestName, 1);
 constexpr Shape kCounter = {Type::kInteger, 0, Limits::max()};
+constexpr Shape kSigned = {Type::kInteger, Limits::min(), Limits::max()};
 constexpr Shape kAmount = Decimal(0, Limits::max());
 constexpr Shape kFraction = {Type::kFraction};
 constexpr int kMostAttributes = 64;
@@ -30,10 +31,10 @@ constexpr Column kUser[] = {
     {"username", kName, kRequired | kFixed | kPrivate},
     {"email", Text(wire::kLongestEmail), kRequired | kFixed | kPrivate},
     {"name", Text(wire::kLongestName), kSearchable},
-    {"money", kCounter, kSearchable},
+    {"money", kSigned, kSearchable},  // nothing keeps a hero out of debt
     {"booknum", kCounter, kSearchable},
     {"skillnum", kCounter, kSearchable},
-    {"zhanli", {Type::kInteger, Limits::min(), Limits::max()}, kSearchable},
+    {"zhanli", kSigned, kSearchable},
     {"leitai", kCounter, kSearchable},
     {"mima", Text(wire::kLongestName), kPrivate},
     {"file", Text(64), kPrivate},

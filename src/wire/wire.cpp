@@ -10,6 +10,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+// More than any table has. Filling a row takes time by the square of its columns.
+constexpr std::size_t kMostColumns = 32;
+
 constexpr std::pair<const char*, std::string Request::*> kTextMembers[] = {
     {"table", &Request::table},
     {"id", &Request::id},
@@ -43,7 +46,7 @@ std::optional<Value> ToValue(const Json& json) {
 
 Row ToRow(const Json& object) {
   Row row;
-  if (!object.is_object()) return row;
+  if (!object.is_object() || object.size() > kMostColumns) return row;
   for (const auto& [key, json] : object.items()) {
     if (std::optional<Value> value = ToValue(json)) row.Put(key, std::move(*value));
   }
@@ -53,7 +56,7 @@ Row ToRow(const Json& object) {
 Row RequireRow(const Json& object) {
   Row row = ToRow(object);
   if (!object.is_object() || std::ranges::size(row) != object.size()) {
-    throw Refusal(Code::kBadRequest, "a row holds only texts, integers and lists of texts");
+    throw Refusal(Code::kBadRequest, "a row holds a few texts, integers and lists of texts");
   }
   return row;
 }

@@ -120,6 +120,8 @@ TEST_F(CloudTest, TheUserRowTakesAnUploadAndKeepsWhatWasNotSent) {
         player, [&](Cloud& cloud, auto keep) { cloud.Upload(data.path / "slot", keep); });
   };
   EXPECT_TRUE(upload().error);
+  WriteFile(data.path / "slot", std::string(2 * wire::kLargestUpload, '\0'));
+  EXPECT_THAT(upload().Message(), Shows("too large"));
   WriteFile(data.path / "slot", std::string(900'000, '\0'));
   user.File = upload().result;
   user.name = "阿青";
@@ -132,7 +134,7 @@ TEST_F(CloudTest, TheUserRowTakesAnUploadAndKeepsWhatWasNotSent) {
   EXPECT_EQ(Written(Login(player, "ann").result), Written(user));
 
   player.Game().cloud.ClearCurrentUser();
-  EXPECT_TRUE(Query<GameUser>(player, "_User").error);
+  EXPECT_THAT(Query<GameUser>(player, "_User").Message(), Shows("not signed in"));
 }
 
 TEST_F(CloudTest, AListingAndItsMailPassBetweenTwoGames) {

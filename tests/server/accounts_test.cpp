@@ -110,6 +110,16 @@ TEST_F(ServerAccountsTest, AResetLinkSetsOnePasswordAndEndsTheSessions) {
   EXPECT_EQ(Try(ann, "login", Credentials("ann", "新 a&*")), 0);
 }
 
+TEST_F(ServerAccountsTest, OfTwoLinksUsedAtOnceOneWorks) {
+  const std::string first = AskForReset();
+  const std::string second = AskForReset();
+  ann.Send("/reset", "password=one&token=" + first);
+  bob.Send("/reset", "password=two&token=" + second);
+  const std::vector statuses = {ann.Receive().status, bob.Receive().status};
+  EXPECT_THAT(statuses, ::testing::UnorderedElementsAre(200, 404));
+  EXPECT_EQ(Try(ann, "login", Credentials("ann", statuses[0] == 200 ? "one" : "two")), 0);
+}
+
 TEST(ServerMailTest, GoesOutBySmtpWithTheSitesLink) {
   const ListeningSocket smtp;
   TestServer server({"--smtp", "smtp://" + smtp.Address(), "--mail-from", "game@example.org",

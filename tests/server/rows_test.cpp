@@ -135,9 +135,12 @@ TEST_F(ServerRowsTest, BadInputIsRefusedAndChangesNothing) {
     return Attempt{"create", {.table = "MyGameTable", .row = {{"Password", text}}}, 400};
   };
   const std::string id = Create(ann, "TradeTable", kListing);
+  Row wide;
+  for (int i = 0; i < 100; ++i) wide.Put(std::to_string(i), i);
   ExpectRefused(
       bob,
       {
+          {"query", {.table = "ControllerTable", .row = wide}, 400},
           {"query", {.table = "tokens"}, 400},
           {"query", {.table = "_User", .descending = "money\"; DROP TABLE accounts; --"}, 400},
           {"query", {.table = "_User", .where = {{"money", "much"}}}, 400},
@@ -146,7 +149,7 @@ TEST_F(ServerRowsTest, BadInputIsRefusedAndChangesNothing) {
           {"query", {.table = "_User", .limit = wire::kMostRows + 1}, 400},
           {"delete", {.table = "TradeTable", .id = id + " OR 1=1"}, 404},
           {"delete", {.table = "TradeTable", .id = std::string(30, '9')}, 404},
-          {"update", {.table = "_User", .id = bobId, .row = {{"name", "x"}, {"money", -1}}}, 400},
+          {"update", {.table = "_User", .id = bobId, .row = {{"name", "x"}, {"leitai", -1}}}, 400},
           listing("num", "0"),
           listing("num", "10001"),
           listing("num", 30),
@@ -185,6 +188,7 @@ TEST_F(ServerRowsTest, BadInputIsRefusedAndChangesNothing) {
 
 TEST_F(ServerRowsTest, QueriesOrderByNumberAndShowOnlyTheLeaderboardsColumns) {
   HttpLine(server.Address()).Join("cat");
+  ann.Call("update", {.table = "_User", .id = annId, .row = {{"money", -5}}});
   ann.Call("update",
            {.table = "_User", .id = annId, .row = {{"name", "甲"}, {"money", 9}, {"mima", "x"}}});
   bob.Call("update", {.table = "_User", .id = bobId, .row = {{"name", "乙"}, {"money", 10}}});

@@ -7,6 +7,7 @@
 
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/text.h"
 
 namespace vantrell {
 namespace {
@@ -16,12 +17,13 @@ bool OnPostgres() { return std::getenv("VANTRELL_POSTGRES"); }
 /// A database in the cluster is left behind: the whole cluster is thrown away.
 std::string NewDatabase(const Path& folder) {
   if (!OnPostgres()) return "sqlite:" + (folder / "cloud.db").string();
-  const std::string name = folder.filename();
+  // The space, and an option after it, put the handling of addresses to the test.
+  const std::string name = folder.filename().string() + " cloud";
   if (!ChildProcess({"createdb", "--template=template0", "--encoding=UTF8", "--locale=C", name})
            .Finish()) {
     throw FileError("cannot create a PostgreSQL database");
   }
-  return "postgresql:///" + name;
+  return "postgresql:///" + ReplaceAll(name, " ", "%20") + "?application_name=tests";
 }
 
 }  // namespace
