@@ -58,6 +58,7 @@ Player::~Player() = default;
 
 void Player::Tap(std::string_view text, std::string_view row) {
   const Target target = RequireTarget(text, row);
+  ++touches;
   Step([&] {
     if (target.widget->Kind() == ui::Role::kChoice) {
       hands->Move(*target.widget, target.option);
@@ -87,6 +88,7 @@ void Player::Type(std::string_view field, const std::string& text) {
 void Player::Set(std::string_view widget, int value) {
   ui::Widget& control = RequireNamed(widget);
   if (!dynamic_cast<ui::Slider*>(&control)) Fail(fmt::format("{} is no slider or choice", widget));
+  ++touches;
   Step([&] { hands->Move(control, value); });
 }
 

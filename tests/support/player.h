@@ -67,6 +67,7 @@ class Player {
   Platform platform;
   Director director{platform};
   float frameSeconds = 1.0f / 60;
+  int touches = 0;  // taps and slides so far
 
  private:
   struct Target {
