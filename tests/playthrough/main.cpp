@@ -47,7 +47,8 @@ int PlayAll(const Options& options) {
                  end.level, end.day, end.minutes, journal.deaths);
       if (!journal.failure.empty()) fmt::print("FAILED after {}: {}\n", end.Name, journal.failure);
       if (options.transcripts)
-        WriteFile(*options.transcripts / fmt::format("{}-{}.txt", career.Name, seed), journal.transcript);
+        WriteFile(*options.transcripts / fmt::format("{}-{}.txt", career.Name, seed),
+                  journal.transcript);
     }
   }
   if (options.tables)
@@ -61,8 +62,10 @@ int PlayAll(const Options& options) {
   if (!options.school.empty()) return failed;
 
   const std::vector<std::string> unreached = UnreachedBlocks(journals);
-  fmt::print("\nBlocks that no run reached: {}\n  {}\n", unreached.size(), fmt::join(unreached, "\n  "));
-  fmt::print("Missions that no run finished: {} {}\n", unfinished.size(), fmt::join(unfinished, " "));
+  fmt::print("\nBlocks that no run reached: {}\n  {}\n", unreached.size(),
+             fmt::join(unreached, "\n  "));
+  fmt::print("Missions that no run finished: {} {}\n", unfinished.size(),
+             fmt::join(unfinished, " "));
   return failed || !unfinished.empty();
 }
 
@@ -73,7 +76,8 @@ int main(int argc, char** argv) {
   vantrell::playthrough::Options options;
   CLI::App app("Plays the whole story of Vantrell by tapping, for each school, in simulated time.");
   app.add_option("--seed", options.firstSeed, "The first seed");
-  app.add_option("--seeds", options.seeds, "How many to play; odd and even ones choose differently");
+  app.add_option("--seeds", options.seeds,
+                 "How many to play; odd and even ones choose differently");
   app.add_option("--school", options.school, "Only this one, such as 武当");
   app.add_flag("--tables", options.tables, "Print the pace, the battles and the longest chores");
   app.add_option("--transcripts", options.transcripts, "Write what each run read into this folder")

@@ -23,8 +23,10 @@ constexpr Source kVillageSources[] = {
     {kFish, {}, "鲅鱼"}, {kGather, {}, "当归"}, {kShop, "赤脚医生", "小还丹"}};
 constexpr Source kSources[] = {
     {kShop, "迎福客栈掌柜", "锅巴 点心 火腿 米粥"},
-    {kShop, "同福客栈掌柜", "酱肉包子 蛋炒饭 炒面 珍珠翡翠白玉汤 狗不理包子 地三鲜 红烧肉 叫花鸡 麻婆豆腐 汾酒 老白干"},
-    {kShop, "回春堂老板", "小还丹 金疮药 三黄宝蜡丸 天香断续胶 九转彤云丹 黄连解毒丸 牛黄解毒丸 三七 山药 当归 枸杞"},
+    {kShop, "同福客栈掌柜",
+     "酱肉包子 蛋炒饭 炒面 珍珠翡翠白玉汤 狗不理包子 地三鲜 红烧肉 叫花鸡 麻婆豆腐 汾酒 老白干"},
+    {kShop, "回春堂老板",
+     "小还丹 金疮药 三黄宝蜡丸 天香断续胶 九转彤云丹 黄连解毒丸 牛黄解毒丸 三七 山药 当归 枸杞"},
     {kShop, "杂货铺老板", "菊花 玫瑰 香囊 木头 普通的布料 较好的布料 鲅鱼 扇贝"},
     {kShop, "铁匠铺老板", "普通的生铁 较好的生铁"},
     {kShop, "百晓生", "西游记 水浒传 三国演义 红楼梦"},
@@ -46,7 +48,9 @@ constexpr int kMostBoughtAtOnce = 50;
 constexpr std::string_view kVictims[] = {"仇语", "澜霞", "枯荣大师", "段公子", "江湖中人"};
 
 const Source& SourceOf(const Session& session, std::string_view item) {
-  const auto has = [&](const Source& source) { return std::ranges::count(Words(source.items), item) > 0; };
+  const auto has = [&](const Source& source) {
+    return std::ranges::count(Words(source.items), item) > 0;
+  };
   if (const Source* near = std::ranges::find_if(kVillageSources, has);
       near != std::end(kVillageSources) && session.hero().Level < kLeavesVillageAt) {
     return *near;
@@ -124,19 +128,24 @@ void Befriend(Session& session, std::string_view person, int favour) {
   const std::string_view gift = likesRoses ? "玫瑰" : "香囊";
   const int favourEach = likesRoses ? 10 : 5;
   const auto lacking = [&] { return favour - FindLast(session.save().Npc, person)->Feeling; };
-  session.Repeat(fmt::format("befriending {}", person), [&] { return lacking() <= 0; }, [&] {
-    if (session.Count(gift) == 0) Obtain(session, gift, (lacking() + favourEach - 1) / favourEach);
-    Give(session, person, gift);
-  });
+  session.Repeat(
+      fmt::format("befriending {}", person), [&] { return lacking() <= 0; },
+      [&] {
+        if (session.Count(gift) == 0)
+          Obtain(session, gift, (lacking() + favourEach - 1) / favourEach);
+        Give(session, person, gift);
+      });
 }
 
 void Misbehave(Session& session, int good) {
-  session.Repeat("picking pockets", [&] { return session.hero().Good <= good; }, [&] {
-    for (const std::string_view victim : kVictims) {
-      const std::vector<BattleItem>& pockets = FindLast(session.save().Npc, victim)->Item;
-      if (!pockets.empty()) return Steal(session, victim, std::string(pockets.front().Name));
-    }
-  });
+  session.Repeat(
+      "picking pockets", [&] { return session.hero().Good <= good; },
+      [&] {
+        for (const std::string_view victim : kVictims) {
+          const std::vector<BattleItem>& pockets = FindLast(session.save().Npc, victim)->Item;
+          if (!pockets.empty()) return Steal(session, victim, std::string(pockets.front().Name));
+        }
+      });
 }
 
 void Hunt(Session& session, std::string_view foe) {

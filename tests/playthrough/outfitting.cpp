@@ -12,6 +12,7 @@ namespace vantrell::playthrough {
 namespace {
 
 constexpr int kLevelsPerBand = 5;
+constexpr int kTicketsPerHunt = 5;
 constexpr std::size_t kIdleSlots = 10;
 
 /// What to have forged on each round of the shops.
@@ -30,18 +31,18 @@ struct Pack {
 };
 
 /// One of each is bought, for as long as it costs less than a third of the purse.
-constexpr Pack kPacks[] = {{"初级防具卡包", 5000},    {"中级防具卡包", 25'000},  {"中级武器卡包", 50'000},
-                           {"高级防具卡包", 150'000}, {"高级武器卡包", 300'000}};
+constexpr Pack kPacks[] = {{"初级防具卡包", 5000},
+                           {"中级防具卡包", 25'000},
+                           {"中级武器卡包", 50'000},
+                           {"高级防具卡包", 150'000},
+                           {"高级武器卡包", 300'000}};
 
 void HuntTreasure(Session& session) {
-  for (int tickets = 0; tickets != session.Count("寻宝券") && session.Count("寻宝券") > 0;) {
-    tickets = session.Count("寻宝券");
+  while (session.Count("寻宝券") >= kTicketsPerHunt) {
     session.Open("寻宝");
-    session.Tap("出发", "初级寻宝");
+    session.Tap("出发", "中级寻宝");
     session.Tap("点击开启宝箱");
-    while (!session.player.CanTap("close")) {
-      session.player.CanTap("row") ? session.Tap("row") : session.Wait(0.5);
-    }
+    while (session.player.CanTap("row")) session.Tap("row");
     session.Wait(1);
   }
 }
@@ -114,7 +115,8 @@ void Idle(Session& session) {
   while (!slots.empty() && slots[0].Endtime <= session.player.platform.clock.Now())
     session.Tap("领取", row(slots[0]));
   // One slot is left for a card that will be completed at once.
-  while (BestIdleCard(session.save()) && slots.size() < kIdleSlots - (session.Count("挂机完成卡") == 0)) {
+  while (BestIdleCard(session.save()) &&
+         slots.size() < kIdleSlots - (session.Count("挂机完成卡") == 0)) {
     session.Tap("添加挂机卡");
     session.Tap("放入", BestIdleCard(session.save())->Name);
   }

@@ -3,6 +3,7 @@
 #include "daily/bounties.h"
 #include "daily/recipes.h"
 #include "playthrough/obtaining.h"
+#include "playthrough/upkeep.h"
 #include "playthrough/walking.h"
 
 namespace vantrell::playthrough {
@@ -11,7 +12,7 @@ namespace {
 
 constexpr double kSecondsPerCard = 0.5;
 constexpr int kSparringFee = 500;
-constexpr int kReadsBoardFrom = 6;      // the hero's level
+constexpr int kReadsBoardFrom = 6;    // the hero's level
 constexpr int kHoursForABounty = 11;  // there and back, and for food once on the way
 
 /// The strongest enemy on the board's list that the hero is safely above.
@@ -51,7 +52,8 @@ void GatherOnce(Session& session, std::string_view difficulty) {
   int open = -1;                  // the card that waits for its partner
   while (!cards.empty()) {
     const auto isWanted = [&](int card) {
-      return card == std::ssize(seen) || (!cards[card]->IsLit() && (open < 0 || seen[card] == seen[open]));
+      return card == std::ssize(seen) ||
+             (!cards[card]->IsLit() && (open < 0 || seen[card] == seen[open]));
     };
     int card = 0;
     while (!isWanted(card)) ++card;
@@ -74,6 +76,7 @@ void Cook(Session& session, std::string_view dish) {
 
 void Practise(Session& session, std::string_view skill) {
   if (session.core().lookups.SkillLevel(skill)) return;
+  Recover(session, 0.6);  // the dummy hits back
   RequireMoney(session, kSparringFee);
   const double since = session.Minutes();
   session.drill = skill;
@@ -95,8 +98,8 @@ void HuntBounty(Session& session) {
   const auto isOver = [&] {
     const auto& board = session.save().Xuanshang;
     return session.save().Saveday != day || std::ranges::any_of(board, [](const Mission& bounty) {
-      return bounty.State == Mission::kInProgress && bounty.Step >= ParseInt(bounty.Kind);
-    });
+             return bounty.State == Mission::kInProgress && bounty.Step >= ParseInt(bounty.Kind);
+           });
   };
   session.Repeat("a bounty", isOver, [&] { Hunt(session, foe); });
   Say(session, "公告栏", "查看悬赏");

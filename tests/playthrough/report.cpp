@@ -22,9 +22,11 @@ auto Median(std::vector<Record> records, Member member) {
 
 /// One line for each group of records, by the median of `order`.
 template <class Record, class Order>
-std::string Lines(const std::map<std::string, std::vector<Record>>& groups, Order order, const auto& line) {
+std::string Lines(const std::map<std::string, std::vector<Record>>& groups, Order order,
+                  const auto& line) {
   std::multimap<double, std::string> sorted;
-  for (const auto& [name, records] : groups) sorted.emplace(Median(records, order), line(name, records));
+  for (const auto& [name, records] : groups)
+    sorted.emplace(Median(records, order), line(name, records));
   std::string lines;
   for (const auto& [key, text] : sorted) lines += text + '\n';
   return lines;
@@ -35,9 +37,11 @@ std::string Lines(const std::map<std::string, std::vector<Record>>& groups, Orde
 std::string PaceTable(std::span<const Journal> journals) {
   std::map<std::string, std::vector<Milestone>> byName;
   for (const Journal& journal : journals) {
-    for (const Milestone& milestone : journal.milestones) byName[milestone.Name].push_back(milestone);
+    for (const Milestone& milestone : journal.milestones)
+      byName[milestone.Name].push_back(milestone);
   }
-  return "| Mission | Level | Game day | Minutes of play | Fastest | Slowest |\n|---|---|---|---|---|---|\n" +
+  return "| Mission | Level | Game day | Minutes of play | Fastest | Slowest "
+         "|\n|---|---|---|---|---|---|\n" +
          Lines(byName, &Milestone::minutes, [](const auto& name, const auto& ends) {
            const auto [fastest, slowest] = std::ranges::minmax(ends, {}, &Milestone::minutes);
            return fmt::format("| {} | {} | {} | {:.0f} | {:.0f} | {:.0f} |", name,
@@ -49,7 +53,8 @@ std::string PaceTable(std::span<const Journal> journals) {
 std::string BattleTable(std::span<const Journal> journals) {
   std::map<std::string, std::vector<Bout>> byName;
   for (const Journal& journal : journals) {
-    for (const Bout& bout : journal.bouts) byName[bout.mission + " | " + bout.lineUp].push_back(bout);
+    for (const Bout& bout : journal.bouts)
+      byName[bout.mission + " | " + bout.lineUp].push_back(bout);
   }
   return "| Mission | Against | Level | Won | HP left |\n|---|---|---|---|---|\n" +
          Lines(byName, &Bout::level, [](const auto& name, const auto& bouts) {
@@ -65,7 +70,8 @@ std::string ChoreTable(std::span<const Journal> journals) {
     for (const auto& [title, minutes] : journal.chores) byName[title].push_back(minutes);
   }
   while (byName.size() > kChoresListed) {
-    byName.erase(std::ranges::min_element(byName, {}, [](const auto& chore) { return std::ranges::max(chore.second); }));
+    byName.erase(std::ranges::min_element(
+        byName, {}, [](const auto& chore) { return std::ranges::max(chore.second); }));
   }
   return "| Repeating | Median minutes | Longest |\n|---|---|---|\n" +
          Lines(byName, std::negate(), [](const auto& name, const auto& minutes) {
@@ -78,7 +84,8 @@ std::vector<std::string> UnreachedBlocks(std::span<const Journal> journals) {
   std::vector<std::string> unreached;
   for (const flowchart::Block& block : flowchart::ReadScripts(InstalledAssets() / "story")) {
     const std::string place = fmt::format("{}:{}", block.file, block.line);
-    if (std::ranges::none_of(journals, [&](const Journal& run) { return run.blocks.contains(place); }))
+    if (std::ranges::none_of(journals,
+                             [&](const Journal& run) { return run.blocks.contains(place); }))
       unreached.push_back(fmt::format("{} {}", place, fmt::join(block.names, " | ")));
   }
   return unreached;

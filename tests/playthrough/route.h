@@ -43,9 +43,13 @@ struct Move {
 
 /// The step's own option, or the offer's. The person is named only where there are two.
 inline Move Talk(std::string_view person = {}) { return {Move::kTalk, person}; }
-inline Move Ask(std::string_view person, std::string_view option) { return {Move::kSay, person, option}; }
+inline Move Ask(std::string_view person, std::string_view option) {
+  return {Move::kSay, person, option};
+}
 inline Move Chat(std::string_view person) { return Ask(person, "闲聊"); }
-inline Move Gift(std::string_view person, std::string_view gift) { return {Move::kGive, person, gift}; }
+inline Move Gift(std::string_view person, std::string_view gift) {
+  return {Move::kGive, person, gift};
+}
 /// Again and again, if what is waited for depends on the time.
 inline Move Enter(std::string_view place) { return {Move::kEnter, place}; }
 

@@ -39,7 +39,7 @@ Route City() {
       {kOffer, Talk(), {Favour("百夫长", 50)}, {IsMissComplete("保家卫国")}},
       {0, Talk().Answering({"牛黄解毒丸"}), {Have("牛黄解毒丸", 3)}},
       {1, Talk("回春堂老板")},
-      {2, Talk(), {kReady}}}},
+      {2, Talk().Answering({"不是你一个人"}), {kReady}}}},
     {"盗亦有道", 28, {
       {kOffer, Ask("妙手神偷", "面熟"), {}, {IsMissComplete("地字通缉令")}},
       {0, Chat("妙手神偷"), {Have("筹码")}},

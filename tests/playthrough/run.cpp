@@ -14,14 +14,16 @@ namespace vantrell::playthrough {
 namespace {
 
 constexpr int kMostSetbacks = 25;
-constexpr int kMostTries = 1000;  // at one step, some of which go by luck
+constexpr int kMostTries = 500;  // at one step, some of which go by luck
 constexpr double kMostMinutes = 60 * 40;
 constexpr int kGoesToTownAt = 6;
 constexpr int kLevelsPerOutfit = 5;
 
 bool IsDaily(const Mission* mission) { return mission && mission->Kind == "日常任务"; }
 
-bool IsBattle(const Step& step) { return std::ranges::count(step.needs, Need::kBattle, &Need::kind) > 0; }
+bool IsBattle(const Step& step) {
+  return std::ranges::count(step.needs, Need::kBattle, &Need::kind) > 0;
+}
 
 int ExpOf(const Mission& mission) {
   const auto reward = std::ranges::find(mission.Reward, kRewardExp, &DepotGoods::Price);
@@ -64,8 +66,8 @@ void Run::Follow(Route route) {
       throw PlayError(fmt::format("{} stays at step {}", plan.Name, StepOf(plan)));
     }
     KeepUp();
-    const auto due = std::ranges::find_if(
-        route, [&](const Plan& plan) { return !isDone(plan) && IsDue(plan); });
+    const auto due =
+        std::ranges::find_if(route, [&](const Plan& plan) { return !isDone(plan) && IsDue(plan); });
     if (due != route.end()) {
       Pursue(*due);
       lastProgress = session.Minutes();
@@ -135,14 +137,17 @@ void Run::Pursue(const Plan& plan) {
         throw PlayError(fmt::format("step {} of {} leads nowhere", last, plan.Name));
       last = step->step;
       Take(plan, *step);
-      session.NoteChore(fmt::format("{} {}", plan.Name, last == kOffer ? "" : fmt::format("step {}", last)), since);
+      session.NoteChore(
+          fmt::format("{} {}", plan.Name, last == kOffer ? "" : fmt::format("step {}", last)),
+          since);
     }
     Finish(plan);
   } catch (const Setback& setback) {
     session.mission.clear();
     session.answers.clear();
     session.Note(fmt::format("{} has to wait: {}", plan.Name, setback.reason));
-    if (++so.setbacks > kMostSetbacks) throw PlayError(fmt::format("{}: {}", plan.Name, setback.reason));
+    if (++so.setbacks > kMostSetbacks)
+      throw PlayError(fmt::format("{}: {}", plan.Name, setback.reason));
     so.putOff = true;
     if (setback.outmatched) so.notBefore = session.hero().Level + 1;
   }
@@ -172,7 +177,8 @@ void Run::Meet(const Need& need) {
 }
 
 void Run::Make(const Plan& plan, const Step& step) {
-  const Move move = step.move.kind == Move::kTalk ? OptionFor(plan.Name, step.step, step.move.target) : step.move;
+  const Move move =
+      step.move.kind == Move::kTalk ? OptionFor(plan.Name, step.step, step.move.target) : step.move;
   const Answers& answers = secondWay ? step.move.otherAnswers : step.move.answers;
   session.mission = plan.Name;
   if (move.kind == Move::kEnter) {
@@ -224,7 +230,8 @@ void Run::Train(const Route& route) {
   std::ranges::sort(errands);
   const int turn = trainingRounds++ % 3;
   const bool errand = turn < std::min<int>(2, std::ssize(errands));
-  session.Note(errand ? fmt::format("training: {}", errands[turn].second->Name) : "training: hunting");
+  session.Note(errand ? fmt::format("training: {}", errands[turn].second->Name)
+                      : "training: hunting");
   errand ? Pursue(*errands[turn].second) : HuntBounty(session);
 }
 

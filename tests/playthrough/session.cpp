@@ -24,7 +24,8 @@ const Answers kStandingAnswers = {"先回去睡觉", "先退", "既是空的", "
 
 }  // namespace
 
-Session::Session(int seed) : player({.dataFolder = data.path, .seed = seed}, Player::Mode::kDirect) {
+Session::Session(int seed)
+    : player({.dataFolder = data.path, .seed = seed}, Player::Mode::kDirect) {
   player.platform.clock.Set(kStart);
   player.frameSeconds = kFrameSeconds;
   player.director.sceneChanged.Connect([this] { FollowStory(); });
@@ -75,14 +76,17 @@ void Session::NoteChore(const std::string& title, double since) {
 }
 
 void Session::Note(std::string_view remark) {
-  journal.transcript += fmt::format("\n[{}级 第{}天 {:.0f}分钟 {}金钱] {}\n", hero().Level,
-                                    save().Day(), Minutes(), hero().Money(), remark);
+  journal.transcript += fmt::format(
+      "\n[第{}天 {:.0f}分钟 {}级 生命{:.0f} 攻击{:.0f} 防御{:.0f} 速度{:.0f} 金钱{}] {}\n",
+      save().Day(), Minutes(), hero().Level, double{hero().Hplimit}, double{hero().Attack},
+      double{hero().Defend}, double{hero().Speed}, hero().Money(), remark);
 }
 
 double Session::Minutes() const {
   const auto simulated = static_cast<double>((player.platform.clock.Now() - kStart).count());
   return (simulated + player.touches * kSecondsPerTouch +
-          static_cast<double>(lettersRead) / kLettersReadPerSecond) / 60;
+          static_cast<double>(lettersRead) / kLettersReadPerSecond) /
+         60;
 }
 
 ui::Widget& Session::Widget(std::string_view name) const {

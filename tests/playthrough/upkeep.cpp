@@ -19,14 +19,22 @@ struct Portion {
   double amount;
 };
 
-constexpr Portion kHpFood[] = {{"锅巴", 100}, {"火腿", 500}, {"酱肉包子", 1500}, {"炒面", 5000}, {"狗不理包子", 10'000}};
-constexpr Portion kMpFood[] = {{"点心", 100}, {"米粥", 500}, {"蛋炒饭", 1500}, {"珍珠翡翠白玉汤", 5000}, {"地三鲜", 10'000}};
-constexpr Portion kPills[] = {{"小还丹", 200}, {"金疮药", 750}, {"三黄宝蜡丸", 2000}, {"天香断续胶", 5000}, {"九转彤云丹", 10'000}};
+constexpr Portion kHpFood[] = {
+    {"锅巴", 100}, {"火腿", 500}, {"酱肉包子", 1500}, {"炒面", 5000}, {"狗不理包子", 10'000}};
+constexpr Portion kMpFood[] = {
+    {"点心", 100}, {"米粥", 500}, {"蛋炒饭", 1500}, {"珍珠翡翠白玉汤", 5000}, {"地三鲜", 10'000}};
+constexpr Portion kPills[] = {{"小还丹", 200},
+                              {"金疮药", 750},
+                              {"三黄宝蜡丸", 2000},
+                              {"天香断续胶", 5000},
+                              {"九转彤云丹", 10'000}};
 constexpr int kMealsCarried = 8;
 constexpr int kPillsCarried = 4;
 
 /// What does the hero lasting good, or holds money.
-constexpr std::string_view kUsedAtOnce[] = {"地瓜干", "海参", "鲍鱼", "大蟠桃", "千年人参", "千年灵芝", "天山雪莲", "猴儿酒", "莽牯朱蛤", "瘪瘪的钱包", "鼓鼓的钱包", "刮刮乐", "彩票"};
+constexpr std::string_view kUsedAtOnce[] = {
+    "地瓜干", "海参",     "鲍鱼",       "大蟠桃",     "千年人参", "千年灵芝", "天山雪莲",
+    "猴儿酒", "莽牯朱蛤", "瘪瘪的钱包", "鼓鼓的钱包", "刮刮乐",   "彩票"};
 
 /// Kept in hand, once out of the village, for the next manual that a master wants finished.
 constexpr int kPointsKept = 7;
@@ -67,14 +75,19 @@ void LevelUp(Session& session) {
 
 /// Roughly the share by which a point in that manual makes the hero stronger.
 double Worth(const Book& book, const Character& hero) {
-  const std::map<std::string_view, double> scales = {
-      {"生命", hero.Hplimit}, {"内力", 8 * hero.Mplimit}, {"攻击", 0.6 * hero.Attack},
-      {"防御", hero.Defend},  {"速度", 80 + hero.Speed},  {"暴击", 2}, {"闪避", 1}};
+  const std::map<std::string_view, double> scales = {{"生命", hero.Hplimit},
+                                                     {"内力", 8 * hero.Mplimit},
+                                                     {"攻击", 0.6 * hero.Attack},
+                                                     {"防御", hero.Defend},
+                                                     {"速度", 80 + hero.Speed},
+                                                     {"暴击", 2},
+                                                     {"闪避", 1}};
   constexpr double kAptitudeScale = 1500;
   double worth = 0;
   for (const BookAdd& add : book.Add) {
     const auto scale = scales.find(add.Name);
-    worth += AtLevel(add.Num, book.Level) / (scale == scales.end() ? kAptitudeScale : scale->second);
+    worth +=
+        AtLevel(add.Num, book.Level) / (scale == scales.end() ? kAptitudeScale : scale->second);
   }
   return worth / AtLevel(book.Use, book.Level);
 }
@@ -140,8 +153,10 @@ void Tidy(Session& session) {
 
 void Recover(Session& session, double share) {
   const Character& hero = session.hero();
-  Eat(session, kHpFood, [&] { return hero.Hp(); }, hero.Hplimit, share);
-  Eat(session, kMpFood, [&] { return hero.Mp(); }, hero.Mplimit, share / 2);
+  Eat(
+      session, kHpFood, [&] { return hero.Hp(); }, hero.Hplimit, share);
+  Eat(
+      session, kMpFood, [&] { return hero.Mp(); }, hero.Mplimit, share / 2);
 }
 
 void GetReady(Session& session) {

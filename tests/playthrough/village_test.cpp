@@ -5,7 +5,8 @@ namespace vantrell::playthrough {
 
 namespace {
 
-// The whole story is played by vantrell-playthrough; this much of it also runs under the sanitizers.
+// The whole story is played by vantrell-playthrough; this much of it also runs under the
+// sanitizers.
 TEST(PlaythroughTest, ANewHeroFinishesTheVillageByTappingAlone) {
   LogCapture log;
   playthrough::Run run(1);
