@@ -12,6 +12,7 @@ SaveSlots::SaveSlots(Core& core)
   PanelSave.save.OnTap([this] { SaveNormal(); });
   PanelSave.quick.OnTap([this] { SaveQuick(); });
   dialog.load.OnTap([this] { LoadConfim(); });
+  dialog.upload.OnTap([this] { uploadWanted.Emit(); });
   dialog.remove.OnTap([this] { LoadDelete(); });
 }
 

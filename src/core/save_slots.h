@@ -21,6 +21,7 @@ struct SlotPanel : ui::Panel {
   using Panel::Panel;
   ui::Label title{this, "title"};
   ui::Button load{this, "load", "读取"};
+  ui::Button upload{this, "upload", "上传"};
   ui::Button remove{this, "remove", "删除"};
   ui::CloseButton close{this, "取消"};
 };
@@ -36,6 +37,8 @@ class SaveSlots {
 
   /// The slot that was chosen last; empty when none was.
   const std::string& Chosen() const { return loadname; }
+
+  Signal<> uploadWanted;  // of the chosen slot
 
  private:
   void SaveNormal();

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "daily/item_picture.h"
+#include "inventory/item_picture.h"
 
 namespace vantrell {
 namespace {

@@ -24,12 +24,10 @@ CardPacks::CardPacks(Core& core)
       shop(core.screen, "装备卡包", "每包五件装备，等级与你相近；卡包越贵，品质越高。"),
       Total(core.screen, "daily/CardPack") {
   for (int kind = 0; kind < kCardKinds; ++kind) {
-    OfferRow& row = shop.offers.Add();
-    row.icon.SetPicture("CardBack", std::string(kPacks[kind].frame));
-    row.title.SetText(std::string(kPacks[kind].title));
-    row.price.SetText(fmt::format("金钱*{}", kPacks[kind].price));
-    row.buy.SetText("购买");
-    row.buy.OnTap([this, kind] { BuyCards(kind); });
+    const Pack& pack = kPacks[kind];
+    OfferRow& row = shop.Add(std::string(pack.title), fmt::format("金钱*{}", pack.price), "购买",
+                             [this, kind] { BuyCards(kind); });
+    row.icon.SetPicture("CardBack", std::string(pack.frame));
   }
   Total.RandomCardBack.SetPicture("CardBack");
   Total.RandomCardBack.OnTap([this] { RandomCards(); });

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/core.h"
-#include "daily/offers.h"
 #include "inventory/equipment_generator.h"
+#include "inventory/offers.h"
 
 namespace vantrell {
 

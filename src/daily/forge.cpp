@@ -1,6 +1,6 @@
 #include "daily/forge.h"
 
-#include "daily/item_picture.h"
+#include "inventory/item_picture.h"
 
 namespace vantrell {
 namespace {

@@ -1,6 +1,6 @@
 #include "daily/idle_training.h"
 
-#include "daily/item_picture.h"
+#include "inventory/item_picture.h"
 #include "platform/text.h"
 
 namespace vantrell {

@@ -24,12 +24,10 @@ TreasureHunt::TreasureHunt(Core& core)
     : core(core),
       hunts(core.screen, "寻宝", "每口宝箱都有金钱、装备和物品。寻宝券可以靠签到和看视频得到。") {
   for (int tier = 0; tier < std::ssize(kHunts); ++tier) {
-    OfferRow& row = hunts.offers.Add();
-    row.icon.SetPicture("7Close", std::string(kHunts[tier].frame));
-    row.title.SetText(std::string(kHunts[tier].title));
-    row.price.SetText(fmt::format("{}*{}", kTicket, kHunts[tier].tickets));
-    row.buy.SetText("出发");
-    row.buy.OnTap([this, tier] { BuyTreasure(tier); });
+    const Hunt& hunt = kHunts[tier];
+    OfferRow& row = hunts.Add(std::string(hunt.title), fmt::format("{}*{}", kTicket, hunt.tickets),
+                              "出发", [this, tier] { BuyTreasure(tier); });
+    row.icon.SetPicture("7Close", std::string(hunt.frame));
   }
   PanelTreasure.chest.OnTap([this] { ShowChest(true); });
   PanelTreasure.cards.claimed.Connect(

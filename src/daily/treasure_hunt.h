@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/core.h"
-#include "daily/offers.h"
+#include "inventory/offers.h"
 #include "inventory/rewards.h"
 #include "ui/behaviours.h"
 

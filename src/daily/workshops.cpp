@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "daily/item_picture.h"
+#include "inventory/item_picture.h"
 #include "ui/rich_text.h"
 
 namespace vantrell {

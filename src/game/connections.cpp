@@ -35,6 +35,17 @@ void GameManager::ConnectBattle() {
   });
 }
 
+void GameManager::ConnectOnline() {
+  login.outdated.Connect([this] { exits.QuitSoon(); });
+  deviceBan.banned.Connect([this] { exits.QuitSoon(); });
+  saves.uploadWanted.Connect([this] { profile.CloudSave(); });
+
+  core.story.vocabulary.commands.insert({
+      {"OpenDuiHuan", [this] { gearExchange.OpenDuiHuan(); }},
+      {"OpenFameExchange", [this] { fameExchange.Open(); }},
+  });
+}
+
 void GameManager::ConnectDailyLife() {
   core.saveData.dayBegan.Connect([this] { rollover.NewDay(); });
 
@@ -68,13 +79,26 @@ void GameManager::BuildMenus() {
                                   {"存档读档", [this] { saves.SaveShow(); }},
                                   {"快速存档", [this] { saves.SaveQuick(); }},
                                   {"游戏设置", [this] { quickPlay.Open(); }},
+                                  {"账号登录", [this] { login.CloudShow(); }},
                               });
   menu.AddGroup("江湖日常", {
                                 {"签到", [this] { signIn.QianDaoOpen(); }},
                                 {"寻宝", [this] { treasureHunt.Open(); }},
                                 {"装备卡包", [this] { cardPacks.Open(); }},
                                 {"当前悬赏", [this] { bounties.XuanShangDetail(); }},
+                                {"看视频", [this] { videos.Open(); }},
                             });
+  menu.AddGroup("联网江湖",
+                {
+                    {"我的账号", [this] { profile.CloudMyUser(); }},
+                    {"排行榜", [this] { leaderboard.CloudChart(Leaderboard::kZhanli); }},
+                    {"世界聊天", [this] { chat.CloudChat(); }},
+                    {"副本", [this] { dungeon.FubenOpen(); }},
+                    {"拍卖行", [this] { auction.CloudTradeOpen(false); }},
+                    {"宝库", [this] { treasureHouse.BaokuOpen(); }},
+                    {"邮件", [this] { mailbox.Open(); }},
+                    {"公告", [this] { noticeBoard.NoticeOpen(); }},
+                });
   menu.AddGroup("其他", {
                             {"关于", [this] { about.AboutOpen(); }},
                             {"返回标题", [this] { exits.BackStart(); }},

@@ -7,6 +7,7 @@ GameManager::GameManager(Platform& platform, Scenes& scenes) : core(platform, sc
   ConnectFeatures();
   ConnectStory();
   ConnectBattle();
+  ConnectOnline();
   ConnectDailyLife();
   BuildMenus();
   loader.InitializeData(platform.assetsFolder);
@@ -23,6 +24,10 @@ void GameManager::Frame(float seconds, bool back) {
 void GameManager::dskfj(float seconds, bool back) {
   core.feedback.Tick(seconds);
   core.story.Tick(seconds);
+  deviceBan.Tick();
+  auction.Tick(seconds);
+  chat.Tick(seconds);
+  videos.Tick();
   battle.BattleCommon(seconds);
   angler.Tick(seconds);
   herbCards.Tick(seconds);

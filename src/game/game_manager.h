@@ -29,8 +29,20 @@
 #include "inventory/equipment_generator.h"
 #include "inventory/list_panels.h"
 #include "inventory/rewards.h"
-#include "online/cloud.h"
-#include "online/network_time.h"
+#include "online/auction.h"
+#include "online/chat.h"
+#include "online/device_ban.h"
+#include "online/dungeon.h"
+#include "online/fame_exchange.h"
+#include "online/gear_exchange.h"
+#include "online/house_spots.h"
+#include "online/leaderboard.h"
+#include "online/login.h"
+#include "online/mailbox.h"
+#include "online/notice_board.h"
+#include "online/profile.h"
+#include "online/treasure_house.h"
+#include "online/videos.h"
 #include "world/end_handler.h"
 #include "world/flow_commands.h"
 #include "world/gift_giving.h"
@@ -94,6 +106,22 @@ class GameManager : public Scene {
   // Online services
   Cloud cloud{core.platform, core.frames};
   NetworkTime networkTime{core};
+  Calls calls{cloud, core.feedback};
+  Account account{core, calls};
+  Login login{core, calls, account, networkTime};
+  DeviceBan deviceBan{core, calls};
+  Profile profile{core, calls, account, saves};
+  Leaderboard leaderboard{core, calls, account};
+  Chat chat{core, calls, account};
+  Auction auction{core, calls, account, descriptions, networkTime};
+  Mailbox mailbox{core, calls, account};
+  NoticeBoard noticeBoard{core, calls, account};
+  TreasureHouse treasureHouse{core, calls, account};
+  Dungeon dungeon{core, account, battle, rewards};
+  GearExchange gearExchange{core, account};
+  FameExchange fameExchange{core};
+  HouseSpots houseSpots{core};
+  Videos videos{core, houseSpots};
 
   // Daily life
   Bounties bounties{core};
@@ -126,6 +154,7 @@ class GameManager : public Scene {
   void ConnectStory();
   void BuildMenus();
   void ConnectBattle();
+  void ConnectOnline();
   void ConnectDailyLife();
 
   /// The frame tick.

@@ -22,6 +22,12 @@ void GameManager::ListNeeds(Needs& needs) {
   BattleStarters::ListNeeds(needs);
   Arena::ListNeeds(needs);
 
+  // Online services
+  TreasureHouse::ListNeeds(needs);
+  Dungeon::ListNeeds(needs);
+  FameExchange::ListNeeds(needs);
+  Videos::ListNeeds(needs);
+
   // Daily life
   Bounties::ListNeeds(needs);
   DayRollover::ListNeeds(needs);

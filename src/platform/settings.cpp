@@ -68,6 +68,10 @@ bool IsFileKey(const std::string& key) {
   return key.size() == 32 && std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool IsPlacement(const std::string& id) {
+  return id.size() == 11 && id.find_first_not_of("0123456789abcdef") == id.npos;
+}
+
 bool IsServerOrNone(const std::string& server) { return server.empty() || IsServerAddress(server); }
 
 bool IsFileOrNone(const std::string& file) {
@@ -96,6 +100,16 @@ Settings LoadSettings(const Path& shipped, const std::optional<Path>& own) {
       reader.Take<std::string>("online.certificate", "empty, or a file", IsFileOrNone);
   settings.timeServer = reader.Take<std::string>("online.time_server", kAddress, IsServerOrNone);
   settings.pictureFolder = text("developer.picture_folder");
+  const auto within = [&](const std::string& name, int least, int most) {
+    return reader.Take<int>(name, fmt::format("a whole number from {} to {}", least, most),
+                            [=](int number) { return number >= least && number <= most; });
+  };
+  settings.chat = {within("chat.lines", 1, 500),
+                   static_cast<float>(within("chat.cool_down", 0, 3600)),
+                   static_cast<float>(within("chat.poll_period", 1, 3600))};
+  settings.advertising = {text("advertising.app_id"), text("advertising.app_key"),
+                          reader.Take<std::string>("advertising.placement",
+                                                   "11 lowercase hexadecimal digits", IsPlacement)};
   reader.RefuseTheRest();
   return settings;
 }

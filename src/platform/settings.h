@@ -12,6 +12,16 @@ struct GiftSettings {
   std::string luck, outfit, money, training, testPanel;
 };
 
+struct ChatSettings {
+  int chatline;           // lines that one poll fetches
+  float chatlimit;        // seconds between two posts
+  float chatupdatelimit;  // seconds between two polls
+};
+
+struct AdvertisingSettings {
+  std::string appId, appKey, placement;
+};
+
 /// The deployment settings. `settings.toml` says what each one means.
 struct Settings {
   std::string damn;  // the file key
@@ -23,6 +33,9 @@ struct Settings {
   std::string cloudServer;
   std::string cloudCertificate;
   std::string timeServer;
+
+  ChatSettings chat;
+  AdvertisingSettings advertising;
 };
 
 /// Reads the shipped file and, over it, the user's own. Throws a `FileError` naming the setting

@@ -9,6 +9,8 @@
 #include "daily/treasure_rules.h"
 #include "inventory/card_generator.h"
 #include "inventory/item_use.h"
+#include "online/dungeon.h"
+#include "online/gear_exchange.h"
 
 namespace vantrell {
 namespace {
@@ -47,6 +49,10 @@ void CheckPools(const GameData& catalogue, Report& report) {
   for (const std::string_view rarity : Rarity) {
     ExpectSome(fmt::format("{} rumours", rarity), RumourPool(catalogue, rarity), report);
   }
+  for (int tier = 0; tier < kDungeonTiers; ++tier) {
+    ExpectSome(fmt::format("dungeon tier {}", tier), DungeonPool(catalogue, tier), report);
+  }
+  ExpectSome("gear exchange", GearOffers(catalogue), report);
   ExpectSome("parcels", ParcelCandidates(catalogue), report);
   for (const Item& item : catalogue.Item) {
     if (IsIdleCard(item) && !IdleCardExp(item)) {

@@ -24,7 +24,7 @@ TEST_F(CardPacksTest, APackIsFiveCardsAndStaysOpenToTheLast) {
     Shot("pack-card");
     player.Tap("card");
   }
-  EXPECT_EQ(player.TopPanel(), "daily/Offers");
+  EXPECT_EQ(player.TopPanel(), "inventory/Offers");
   EXPECT_EQ(player.Text("purse"), "金钱：0");
 }
 

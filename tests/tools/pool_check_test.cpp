@@ -26,6 +26,8 @@ TEST_F(PoolCheckTest, AGapInTheEquipmentNamesEachWindowThatItEmpties) {
   EXPECT_THAT(
       FaultsWithout(&GameData::Equip, [](const Equip& e) { return e.Level > 60; }),
       testing::Contains("treasure hunts: nothing to draw at level 71 72 73 74 75 76 77 78 79 80"));
+  EXPECT_THAT(FaultsWithout(&GameData::Equip, [](const Equip& e) { return e.Level >= 50; }),
+              IsSupersetOf({StartsWith("dungeon tier 4"), StartsWith("gear exchange")}));
   EXPECT_THAT(FaultsWithout(&GameData::Equip,
                             [](const Equip& e) {
                               return e.Kind == "武器" && e.Level >= 50 && e.Level <= 60;

@@ -7,6 +7,8 @@ Rectangle {
 
     required property var widget
     property color textColour: Theme.quietText
+    property int textSize: Theme.noteSize
+    property string emptyText
 
     visible: widget.shown
     radius: Theme.radius
@@ -19,7 +21,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: Theme.gap + 2
         widget: well.widget
-        emptyText: ""
+        emptyText: well.emptyText
         onHeightChanged: Qt.callLater(positionViewAtEnd)
 
         Connections {
@@ -36,7 +38,7 @@ Rectangle {
             widget: row
             width: lines.width - Theme.gap
             color: well.textColour
-            font.pixelSize: Theme.noteSize
+            font.pixelSize: well.textSize
         }
     }
 }

@@ -9,5 +9,5 @@ Dialog {
         Layout.fillWidth: true
     }
     Note { text: "读取会丢弃未保存的进度；删除后无法找回。"; Layout.fillWidth: true }
-    ButtonRow { widgets: [panel.close, panel.remove, panel.load]; main: panel.load }
+    ButtonRow { widgets: [panel.close, panel.remove, panel.upload, panel.load]; main: panel.load }
 }

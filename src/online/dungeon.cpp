@@ -1,0 +1,106 @@
+#include "online/dungeon.h"
+
+namespace vantrell {
+namespace {
+
+constexpr int kEnergyPerBattle = 3;
+
+struct Tier {
+  const char* title;
+  std::array<std::string_view, 4> enemys;
+};
+
+constexpr Tier kTiers[kDungeonTiers] = {
+    {"一层 市井泼皮", {"小混混", "小混混", "小喽啰", "小喽啰"}},
+    {"二层 四派高手", {"武当高手", "少林高手", "华山高手", "丐帮高手"}},
+    {"三层 武林名宿", {"江湖高手", "江湖高手", "武林高手", "武林高手"}},
+    {"四层 盗门群雄", {"江洋大盗", "黑白大盗", "盗门老祖", "盗门高手"}},
+    {"五层 恶名昭彰", {"无恶不作", "无人不杀", "穷凶极恶", "恶贯满盈"}},
+    {"六层 异域来客", {"Quendor", "Harlumet", "Vostrik", "Olbrisa"}},
+    {"七层 上古四凶", {"饕餮", "混沌", "梼杌", "穷奇"}},
+    {"八层 东瀛诸神", {"天照大神", "伊邪那岐", "八岐大蛇", "须佐之男"}},
+    {"九层 武学绝顶", {"Tobrin", "林远图", "黄裳", "独孤求败"}}};
+
+constexpr Band<std::string_view> kCardRarities[] = {{0.40f, "white"}, {0.75f, "lime"},
+                                                    {0.85f, "cyan"},  {0.92f, "purple"},
+                                                    {0.97f, "red"},   {1, "orange"}};
+
+// The levels of a tier's cards, both included.
+constexpr int LowestLevel(int tier) { return 30 + 5 * tier; }
+constexpr int HighestLevel(int tier) { return 40 + 5 * tier; }
+
+}  // namespace
+
+std::vector<const Equip*> DungeonPool(const GameData& catalogue, int tier) {
+  std::vector<const Equip*> pool;
+  for (const Equip& piece : catalogue.Equip) {
+    if (piece.Level >= LowestLevel(tier) && piece.Level <= HighestLevel(tier)) {
+      pool.push_back(&piece);
+    }
+  }
+  return pool;
+}
+
+std::vector<Reward> DrawDungeonCards(const GameData& catalogue, int tier, Draws& draws) {
+  const std::string rarity(BandOf(kCardRarities, draws.Fraction()));
+  const std::vector<const Equip*> pool = DungeonPool(catalogue, tier);
+  const int bound = std::min(7, (tier + 1) / 2 + 1);
+  std::vector<Reward> cards;
+  while (!pool.empty() && std::ssize(cards) < draws.Range(1, bound)) {
+    cards.push_back({kRewardEquip, draws.Pick(pool)->Name, rarity});
+  }
+  return cards;
+}
+
+Dungeon::Dungeon(Core& core, Account& account, Battle& battle, Rewards& rewards)
+    : core(core),
+      account(account),
+      battle(battle),
+      rewards(rewards),
+      PanelFuben(core.screen, "副本",
+                 fmt::format("每战以一敌四，消耗{}点精力。副本里生死不论，挑战前请先存档。",
+                             kEnergyPerBattle)) {
+  battle.results.dungeonWon.Connect([this](DungeonVictory victory) { FubenReward(victory); });
+}
+
+void Dungeon::ListNeeds(Needs& needs) {
+  for (const Tier& tier : kTiers) needs.AddAll(Needs::kPerson, tier.enemys);
+}
+
+void Dungeon::FubenOpen() {
+  if (!account.RequireRecord()) return;
+  PanelFuben.offers.Clear();
+  for (int tier = 0; tier < kDungeonTiers; ++tier) {
+    const Npc* last = FindLast(core.saveData.Npc, kTiers[tier].enemys.back());
+    if (!last) continue;
+    const std::string terms = fmt::format("对手约{}级\n掉落{}-{}级装备", last->Level,
+                                          LowestLevel(tier), HighestLevel(tier));
+    PanelFuben.Add(kTiers[tier].title, terms, "挑战", [this, tier] { FubenChoose(tier); })
+        .icon.SetPicture(NpcIcon(last->Name), last->Rarity);
+  }
+  ShowEnergy();
+  PanelFuben.Show();
+}
+
+void Dungeon::FubenChoose(int tier) {
+  CloudText& energy = account.userother.energy;
+  if (Amount(energy) < kEnergyPerBattle) return core.feedback.InfoShow("精力不足！");
+  const auto& names = kTiers[tier].enemys;
+  if (!battle.Start({.enemys = {names.begin(), names.end()}, .isfuben = tier})) return;
+  AddAmount(energy, -kEnergyPerBattle);  // reaches the backend with the next push
+  ShowEnergy();
+}
+
+void Dungeon::FubenReward(const DungeonVictory& victory) {
+  AddAmount(account.userother.point, victory.points);
+  AddAmount(account.userother.wulin, victory.coins);
+  account.UpdateUserOther();
+  rewards.Show(DrawDungeonCards(core.gameData, victory.tier, core.draws));
+}
+
+void Dungeon::ShowEnergy() {
+  PanelFuben.purse.SetText(
+      fmt::format("当前精力：{}/{}", Amount(account.userother.energy), kDailyEnergy));
+}
+
+}  // namespace vantrell

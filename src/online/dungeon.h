@@ -1,0 +1,37 @@
+#pragma once
+
+#include "battle/battle.h"
+#include "inventory/offers.h"
+#include "inventory/rewards.h"
+#include "online/account.h"
+
+namespace vantrell {
+
+inline constexpr int kDungeonTiers = 9;
+
+/// The templates that a tier's reward cards are drawn from.
+std::vector<const Equip*> DungeonPool(const GameData& catalogue, int tier);
+/// The cards of one victory, all of one rarity.
+std::vector<Reward> DrawDungeonCards(const GameData& catalogue, int tier, Draws& draws);
+
+/// A ladder of fixed battles that cost the account's energy, and pay points, coins and equipment.
+class Dungeon {
+ public:
+  Dungeon(Core& core, Account& account, Battle& battle, Rewards& rewards);
+  static void ListNeeds(Needs& needs);
+
+  void FubenOpen();
+
+ private:
+  void FubenChoose(int tier);
+  void FubenReward(const DungeonVictory& victory);
+  void ShowEnergy();
+
+  Core& core;
+  Account& account;
+  Battle& battle;
+  Rewards& rewards;
+  OffersPanel PanelFuben;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "inventory/goods_rows.h"
+#include "online/account.h"
+
+namespace vantrell {
+
+struct MailboxPanel : ui::Panel {
+  using Panel::Panel;
+  ui::Rows<GoodsRow> mails{this, "mails"};
+  ui::CloseButton close{this};
+};
+
+struct MailPanel : ui::Panel {
+  using Panel::Panel;
+  ui::Label title{this, "title"};
+  ui::Label body{this, "body"};
+  ui::Button remove{this, "remove", "删除"};
+  ui::CloseButton close{this};
+};
+
+/// The account's mail. Opening one for the first time collects the coins attached to it.
+class Mailbox {
+ public:
+  Mailbox(Core& core, Calls& calls, Account& account);
+
+  void Open();
+
+ private:
+  void ShowInbox();
+  void EmailConfim(const EmailTable& mail);
+  void Collect(const EmailTable& mail);
+  void Delete(const std::string& id);
+
+  Core& core;
+  Calls& calls;
+  Account& account;
+  MailboxPanel PanelEmail;
+  MailPanel letter;
+  std::vector<EmailTable> emails;
+};
+
+}  // namespace vantrell

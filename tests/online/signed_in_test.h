@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/game_manager.h"
+#include "support/online_test.h"
+#include "support/signing_in.h"
+
+namespace vantrell {
+
+inline GameTable& RecordOf(Player& player) { return player.Game().account.userother; }
+
+/// The rows of a table that the backend shows to that player.
+template <class Row>
+std::vector<Row> StoredRows(Player& player, const char* table = Row::TABLENAME) {
+  std::vector<Row> stored;
+  player.Game().cloud.Query<Row>(table, {}, [&](const auto& rows, const auto&) { stored = rows; });
+  player.WaitForAnswers();
+  return stored;
+}
+
+inline GameTable StoredRecordOf(Player& player) { return StoredRows<GameTable>(player).at(0); }
+
+/// Stores a row that the game itself would not write.
+inline void Plant(Player& player, const char* table, const CloudTable& row) {
+  player.Game().cloud.Create(table, row, [](const auto&, const CloudError& error) {
+    EXPECT_EQ(error ? error->message : "", "");
+  });
+  player.WaitForAnswers();
+}
+
+/// The account "ann", just after its first login.
+class SignedInTest : public OnlineTest {
+ protected:
+  using OnlineTest::OnlineTest;
+
+  void SetUp() override {
+    OnlineTest::SetUp();
+    JoinAs(player, "ann");
+  }
+
+  GameTable& record() { return RecordOf(player); }
+};
+
+}  // namespace vantrell
