@@ -11,7 +11,7 @@
 
 namespace vantrell {
 
-Report CheckContent(const Path& assets, bool unanswered) {
+Report CheckContent(const Path& assets) {
   const GameData catalogue = JoinCatalogue(assets / "catalogue");
   Needs needs;
   GameManager::ListNeeds(needs);
@@ -28,7 +28,7 @@ Report CheckContent(const Path& assets, bool unanswered) {
   CheckSteps(story, catalogue, WordsOfTheGame(), report);
   CheckNesting(story, report);
   Talk::ListMessages(catalogue, needs);
-  if (unanswered) CheckAnswers(story, needs, report);
+  CheckAnswers(story, needs, report);
   return report;
 }
 

@@ -9,8 +9,8 @@
 namespace vantrell {
 
 /// Runs every check on an assets folder as it is written. Throws `FileError` for a file that cannot
-/// be read at all. `unanswered` adds the messages without a block, and the blocks never started.
-Report CheckContent(const Path& assets, bool unanswered = false);
+/// be read at all.
+Report CheckContent(const Path& assets);
 
 /// The catalogue has every record that the rules name.
 void CheckNeeds(const GameData& catalogue, const Needs& needs, Report& report);

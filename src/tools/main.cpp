@@ -22,11 +22,8 @@ int main(int argc, char** argv) {
   int status = 0;
   CLI::App* check = app.add_subcommand("check", "List every fault in an assets folder's content");
   check->add_option("assets", source)->required()->check(CLI::ExistingDirectory);
-  bool unanswered = false;
-  check->add_flag("--unanswered", unanswered,
-                  "Also list messages that no block answers, and blocks that nothing starts");
   check->callback([&] {
-    const Report report = CheckContent(source, unanswered);
+    const Report report = CheckContent(source);
     for (const std::string& line : report.Lines()) fmt::print(stderr, "error: {}\n", line);
     if (!report.Lines().empty()) status = 1;
   });
