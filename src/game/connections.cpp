@@ -75,12 +75,13 @@ void GameManager::BuildMenus() {
   }
   core.home.bar.Add("更多", [this] { menu.Open(); });
 
-  menu.AddGroup("存档与设置", {
-                                  {"存档读档", [this] { saves.SaveShow(); }},
-                                  {"快速存档", [this] { saves.SaveQuick(); }},
-                                  {"游戏设置", [this] { quickPlay.Open(); }},
-                                  {"账号登录", [this] { login.CloudShow(); }},
-                              });
+  // The toast for a player who is not signed in sends them here, by this title.
+  menu.AddGroup("游戏设置", {
+                                {"存档读档", [this] { saves.SaveShow(); }},
+                                {"快速存档", [this] { saves.SaveQuick(); }},
+                                {"战斗设置", [this] { quickPlay.Open(); }},
+                                {"账号登录", [this] { login.CloudShow(); }},
+                            });
   menu.AddGroup("江湖日常", {
                                 {"签到", [this] { signIn.QianDaoOpen(); }},
                                 {"寻宝", [this] { treasureHunt.Open(); }},

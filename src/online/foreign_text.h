@@ -12,4 +12,7 @@ std::string OneLine(std::string_view text);
 /// Keeps the colours, each closed again, and drops the sizes.
 std::string OwnColours(std::string_view text);
 
+/// The same on one line: it cannot push a dialog's buttons off the screen.
+std::string Heading(std::string_view text);
+
 }  // namespace vantrell

@@ -1,10 +1,10 @@
 #include "online/listing.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "inventory/equipment_rules.h"
 #include "online/foreign_text.h"
+#include "platform/text.h"
 
 namespace vantrell {
 namespace {
@@ -12,11 +12,15 @@ namespace {
 /// The entries of `TradeTable::content`.
 enum Content { kName, kKind, kRarity, kEffect, kLevel, kSellprice, kScore, kContentSize };
 
-std::optional<double> ParseDouble(std::string_view text) {
+// Beyond any value or score that the game makes. A forged one could swallow the hero's own value
+// when the piece is taken off, or be rounded in a slot to a number that no longer loads.
+constexpr double kLargestValue = 1e6;
+
+std::optional<double> ParseValue(std::string_view text) {
   double number = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end() || !std::isfinite(number)) return std::nullopt;
-  return number;
+  if (error != std::errc() || end != text.end()) return std::nullopt;
+  return number >= 0 && number <= kLargestValue ? std::optional(number) : std::nullopt;
 }
 
 void WriteAttributes(const std::vector<int>& ids, const std::vector<double>& values,
@@ -34,7 +38,7 @@ bool ReadAttributes(const CloudList& nameColumn, const CloudList& numColumn, std
   if (names.size() != nums.size()) return false;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::optional<int> id = ParseInt(names[i]);
-    const std::optional<double> value = ParseDouble(nums[i]);
+    const std::optional<double> value = ParseValue(nums[i]);
     if (!id || AttributeName(*id).empty() || !value) return false;
     ids.push_back(*id);
     values.push_back(*value);
@@ -47,7 +51,7 @@ std::optional<Equip> ReadPiece(const TradeTable& row) {
   const wire::Texts& content = *row.content;
   const std::optional<int> level = ParseInt(content[kLevel]);
   const std::optional<int> sellprice = ParseInt(content[kSellprice]);
-  const std::optional<double> score = ParseDouble(content[kScore]);
+  const std::optional<double> score = ParseValue(content[kScore]);
   // A bought piece is shown all over the game as if it came from the catalogue.
   const bool isPlain = OneLine(content[kName]) == content[kName] &&
                        LastIndex(EquipSlots(), content[kKind]) >= 0 &&
@@ -91,7 +95,8 @@ std::optional<Listing> ReadListing(const TradeTable& row) {
   const int price = ParseInt(row.num.value_or("")).value_or(0);
   std::optional<Equip> piece = ReadPiece(row);
   if (!row.objectId || !row.account || price < 1 || !piece) return std::nullopt;
-  return Listing{*row.objectId, *row.account, *row.num, price, std::move(*piece)};
+  return Listing{*row.objectId, *row.account, std::string(Trim(*row.num)), price,
+                 std::move(*piece)};
 }
 
 }  // namespace vantrell

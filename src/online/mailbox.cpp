@@ -1,6 +1,7 @@
 #include "online/mailbox.h"
 
 #include "online/foreign_text.h"
+#include "platform/text.h"
 #include "ui/rich_text.h"
 
 namespace vantrell {
@@ -35,7 +36,7 @@ void Mailbox::ShowInbox() {
     GoodsRow& row = PanelEmail.mails.Add();
     row.icon.SetPicture(IsUnread(mail) ? "Mail未读" : "Mail已读",
                         IsUnread(mail) ? "orange" : "white");
-    row.title.SetText(OwnColours(mail.title.value_or("")));
+    row.title.SetText(Heading(mail.title.value_or("")));
     row.price.SetText(OneLine(mail.time.value_or("")));
     row.detail.SetText(IsUnread(mail) ? "<color=red>未读</color>" : "已读");
     row.OnTap([this, mail] { EmailConfim(mail); });
@@ -44,7 +45,7 @@ void Mailbox::ShowInbox() {
 }
 
 void Mailbox::EmailConfim(const EmailTable& mail) {
-  letter.title.SetText(OwnColours(mail.title.value_or("")));
+  letter.title.SetText(Heading(mail.title.value_or("")));
   letter.body.SetText(ui::Literal(mail.content.value_or("")));
   letter.remove.SetEnabled(!IsUnread(mail));  // or its coins would go with it
   letter.remove.OnTap([this, id = *mail.objectId] { Delete(id); });
@@ -71,7 +72,7 @@ void Mailbox::Collect(const EmailTable& mail) {
     const std::string& count = (*mail.itemnum)[i];
     if ((*mail.itemname)[i] != "武林币" || Amount(count) <= 0) continue;
     AddAmount(account.userother.wulin, Amount(count));
-    core.feedback.InfoShow("获得" + count + "武林币");
+    core.feedback.InfoShow(fmt::format("获得{}武林币", Trim(count)));
   }
 }
 

@@ -178,7 +178,7 @@ TEST_F(TurnsTest, AFailedEscapeCostsTheTurn) {
 
 TEST_F(TurnsTest, QuickPlayIsRememberedAndSkipsThePausesAndThePopUp) {
   player.Tap("更多");
-  player.Tap("游戏设置");
+  player.Tap("战斗设置");
   player.Tap("快速施放");
   Shot("battle-settings");
   player.Tap("快速战斗");

@@ -234,14 +234,22 @@ TEST_F(AuctionTest, ALateOrPoorBuyerPaysNothing) {
 
 TEST_F(AuctionTest, WhatAnotherPlayerForgesStaysInItsPlace) {
   const std::function<void(Equip&)> kForgeries[] = {
-      [](Equip& it) { it.Name = "<size=300>大"; }, [](Equip& it) { it.Rarity = "red>"; },
-      [](Equip& it) { it.Kind = "尾巴"; }, [](Equip& it) { it.Addition[0] = 99; },
+      [](Equip& it) { it.Name = "<size=300>大"; },
+      [](Equip& it) { it.Rarity = "red>"; },
+      [](Equip& it) { it.Kind = "尾巴"; },
+      [](Equip& it) { it.Addition[0] = 99; },
+      [](Equip& it) { it.Innum[0] = 1e300; },
+      [](Equip& it) { it.Addnum[0] = -50; },
+      [](Equip& it) { it.Name = "倒\xe2\x80\xae写"; },  // from right to left
       [](Equip& it) { it.Effect = "<size=300><color=red>唯一完好"; }};
   Equip piece;
   for (const auto& forge : kForgeries) {
     forge(piece = Find());
     Plant(bob, "TradeTable", WriteListing(piece, "bob", "1"));
   }
+  TradeTable unloadable = WriteListing(Find(), "bob", "1");
+  unloadable.content->back() = "1.7976931348623157E+308";  // a slot would round it up, out of range
+  Plant(bob, "TradeTable", unloadable);
   Buy(player, piece);
   EXPECT_EQ(player.Text("listings"), "");
   EXPECT_EQ(Pieces(player).back().Effect, "<color=red>唯一完好</color>");
@@ -249,12 +257,14 @@ TEST_F(AuctionTest, WhatAnotherPlayerForgesStaysInItsPlace) {
   EmailTable mail;
   mail.isnew = "1";
   mail.account = "ann";
+  mail.title = "<color=red>急\n件";
   mail.itemname = wire::Texts{"武林币", "屠龙刀", "武林币"};
   mail.itemnum = wire::Texts{"3", "100", "4"};
   Plant(bob, "EmailTable", mail);
   OpenFromMenu(player, "邮件");
   network.FailRequest(1);
   TapAndWait(player, "未读");
+  EXPECT_EQ(player.Text("title"), "急 件");
   EXPECT_FALSE(player.CanTap("删除")) << "its coins are not collected yet";
   CollectMail();
   EXPECT_EQ(Coins(player), kPurse - 1 + 7);

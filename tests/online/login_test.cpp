@@ -33,6 +33,8 @@ TEST_F(LoginTest, EveryOnlineFeatureAsksForALoginFirst) {
   }
   EXPECT_EQ(network.Sent(), sent);
   Shot("menu");
+  player.Tap("账号登录", "游戏设置");
+  EXPECT_EQ(player.TopPanel(), "online/Login");
 }
 
 TEST_F(LoginTest, SignsUpLogsInAndRemembersOnlyTheName) {

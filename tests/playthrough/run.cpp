@@ -209,7 +209,7 @@ void Run::KeepUp() {
   if (level < kGoesToTownAt || !session.core().lookups.IsMissComplete("我想成为大侠")) return;
   if (session.outfittedAt == 0) {
     SignIn(session);
-    session.Open("游戏设置");
+    session.Open("战斗设置");
     for (const char* setting : {"快速施放", "快速战斗"}) session.Tap(setting);
   }
   const bool outgrown = level / kLevelsPerOutfit > session.outfittedAt / kLevelsPerOutfit;
