@@ -30,6 +30,8 @@ class Hoard {
     window.View().resize(405, 810);
     window.View().show();
     Draw([](ui::Screen&) {});
+    // As in the first lull at home.
+    while (window.LoadAhead()) QCoreApplication::processEvents();
   }
 
   double Open() {
@@ -60,8 +62,10 @@ class Hoard {
 
 void MeasureHoard() {
   StartOffscreenQt();
-  Hoard few(20);
   Hoard many(1000);
+  // It happens once, with none of the panel's pictures or letters drawn before.
+  const double first = many.Open();
+  Hoard few(20);
 
   // In turns, so that whatever else the machine does weighs on both alike.
   std::vector<double> floors;
@@ -72,6 +76,7 @@ void MeasureHoard() {
   const double save = Median(kRuns, [&] { return many.Save(); });
   Report({"open 1,000 pieces, against 20", "ms", open, Percentile(floors, 0.5), 2});
   Report({"open 1,000 pieces, against a frame", "ms", open, kFrameMilliseconds, 1});
+  Report({"open them the first time, against a frame", "ms", first, kFrameMilliseconds, 1});
   Report({"save 1,000 pieces, against a frame", "ms", save, kFrameMilliseconds, 1});
 }
 

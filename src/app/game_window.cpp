@@ -18,13 +18,35 @@ constexpr int kFrameMilliseconds = 16;
 constexpr int kRestingFrameMilliseconds = 50;
 constexpr int kMillisecondsUntilRest = 1000;
 constexpr float kLongestFrame = 0.25f;  // after a stall, the game goes on rather than catches up
+constexpr int kMillisecondsUntilLull = 200;
+// Loading one of these takes longer than a frame, and they are the first that a player opens.
+constexpr std::string_view kLoadedAhead[] = {"inventory/Character", "inventory/Item",
+                                             "inventory/Equip",     "inventory/Book",
+                                             "inventory/Skill",     "inventory/Mission"};
 
-/// A view that hands the back key to the game, whichever item has the focus.
-class BackKeyView : public QQuickView {
+/// Tab follows the order of an item's children, and a list makes its rows in the order in which
+/// they scroll into view.
+void SortListRows(QQuickItem& item) {
+  if (!item.isVisible()) return;
+  QList<QQuickItem*> children = item.childItems();
+  for (QQuickItem* child : children) SortListRows(*child);
+  if (!item.parentItem() || !item.parentItem()->inherits("QQuickListView")) return;
+  std::ranges::stable_sort(children, {}, &QQuickItem::y);
+  for (qsizetype i = 1; i < children.size(); ++i) children[i]->stackAfter(children[i - 1]);
+}
+
+/// A view that hands the back key to the game, whichever item has the focus, and tabs through
+/// lists from top to bottom.
+class KeyboardView : public QQuickView {
  public:
-  explicit BackKeyView(Director& director) : director(director) {}
+  explicit KeyboardView(Director& director) : director(director) {}
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) SortListRows(*rootObject());
+    QQuickView::keyPressEvent(event);
+  }
+
   void keyReleaseEvent(QKeyEvent* event) override {
     if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
       QQuickView::keyReleaseEvent(event);
@@ -49,7 +71,7 @@ void LogQtMessages() {
 GameWindow::GameWindow(Director& director, const Path& assetsFolder)
     : director(director),
       bridge(director, assetsFolder / "art"),
-      view(std::make_unique<BackKeyView>(director)) {
+      view(std::make_unique<KeyboardView>(director)) {
   bridge.Attach(*view->engine());
   bridge.refreshed.Connect([this] { ArrangePanels(); });
   director.sceneChanged.Connect([this] { DropPanels(); });
@@ -76,6 +98,7 @@ void GameWindow::Run() {
     sinceLastFrame.start();
     Frame(std::min(seconds, kLongestFrame));
     if (director.HasQuit()) QCoreApplication::quit();
+    if (sinceStirred.hasExpired(kMillisecondsUntilLull)) LoadAhead();
     if (sinceStirred.hasExpired(kMillisecondsUntilRest)) SetPace(kRestingFrameMilliseconds);
   });
   bridge.stirred.Connect([this] {
@@ -91,6 +114,17 @@ void GameWindow::Run() {
 void GameWindow::Frame(float seconds) {
   director.Frame(seconds);
   Refresh();
+}
+
+bool GameWindow::LoadAhead() {
+  for (ui::Widget* child : director.Widgets().Children()) {
+    if (std::ranges::count(kLoadedAhead, child->Name()) == 0) continue;
+    auto& panel = static_cast<ui::Panel&>(*child);
+    if (items.contains(&panel)) continue;
+    LoadPanel(panel);
+    return true;
+  }
+  return false;
 }
 
 QQuickItem* GameWindow::ItemOf(const ui::Panel& panel) const {

@@ -16,7 +16,7 @@ namespace vantrell {
 void LogQtMessages();
 
 /// The window: draws a director's screen, each panel from its own QML file, loaded when the panel
-/// is first shown.
+/// is first shown or, for those of the home screen's bar, in a lull before that.
 class GameWindow {
  public:
   GameWindow(Director& director, const Path& assetsFolder);
@@ -28,9 +28,11 @@ class GameWindow {
   void Frame(float seconds);
   /// Shows what the rules have changed since the last frame or input.
   void Refresh() { bridge.Refresh(); }
+  /// Loads one more of the bar's panels, and says whether there was one left.
+  bool LoadAhead();
 
   QQuickView& View() { return *view; }
-  /// Null for a panel that has not been shown yet.
+  /// Null for a panel that has not been loaded yet.
   QQuickItem* ItemOf(const ui::Panel& panel) const;
 
  private:

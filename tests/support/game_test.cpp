@@ -37,8 +37,14 @@ void TitleTest::PlayScript(const std::string& steps, const std::string& chart) {
 }
 
 void TitleTest::Shot(const std::string& name) {
-  if (const char* folder = std::getenv("VANTRELL_SHOTS"))
-    player.Shot(Path(folder) / (name + ".png"));
+  // The usual size comes last, so that the test goes on in it.
+  constexpr std::pair<int, int> kSizes[] = {{360, 640}, {405, 900}, {1280, 720}, {405, 810}};
+  const char* folder = std::getenv("VANTRELL_SHOTS");
+  if (!folder) return;
+  for (const auto& [width, height] : kSizes) {
+    player.Resize(width, height);
+    player.Shot(Path(folder) / fmt::format("{}.{}x{}.png", name, width, height));
+  }
 }
 
 }  // namespace vantrell

@@ -32,7 +32,7 @@ Sheet {
     Note {
         horizontalAlignment: Text.AlignHCenter
         text: "每场以一敌四，对手一场强过一场。\n每胜五场，另赠寻宝券与声望。\n擂台之上生死不论，登台前请先存档。"
-        lineHeight: 1.3
+        lineHeight: Theme.leading
         Layout.fillWidth: true
     }
     ButtonRow { widgets: [panel.start]; main: panel.start }

@@ -2,7 +2,7 @@ import QtQuick
 import "../controls"
 
 // A word or two that pops up on a fighter's card.
-Rectangle {
+Box {
     id: banner
 
     required property var widget

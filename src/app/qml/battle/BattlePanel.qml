@@ -5,7 +5,7 @@ import "../controls"
 PanelView {
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: Theme.gap + 4
+        anchors.margins: Theme.inset
         spacing: Theme.gap
 
         Grid {
@@ -42,7 +42,6 @@ PanelView {
                 anchors.bottom: parent.bottom
                 widget: panel.settings
                 flat: true
-                opacity: 0.75
                 font.pixelSize: Theme.smallSize
             }
         }

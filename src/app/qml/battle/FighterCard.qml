@@ -12,11 +12,10 @@ Tappable {
     implicitHeight: 114
     Accessible.name: row.title.text
 
-    background: Rectangle {
-        radius: Theme.radius
+    background: Box {
         color: card.down ? Theme.pressed : Theme.card
         border.color: card.row.lit || card.visualFocus ? Theme.accent : Theme.cardEdge
-        border.width: card.row.lit ? 2 : 1
+        border.width: card.row.lit || card.visualFocus ? 2 : Theme.line
 
         Rectangle { id: wound; anchors.fill: parent; radius: parent.radius; color: Theme.hp; opacity: 0 }
     }

@@ -8,7 +8,7 @@ Dialog {
     LabelView { widget: panel.title; font.pixelSize: Theme.titleSize; Layout.alignment: Qt.AlignHCenter }
     LabelView {
         widget: panel.outcome
-        lineHeight: 1.3
+        lineHeight: Theme.leading
         horizontalAlignment: Text.AlignHCenter
         Layout.fillWidth: true
     }

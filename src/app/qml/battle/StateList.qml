@@ -2,26 +2,21 @@ import QtQuick
 import "../controls"
 
 // A fighter's states with their layers, laid over its card.
-Rectangle {
+Box {
     id: list
 
     required property var widget
-    readonly property int rowsThatFit: 4
+    // Four lines of roomy entries fit; more are set closer, with smaller icons.
+    readonly property bool crowded: widget.rowCount > 4 * Math.floor(width / 90)
 
     visible: widget.shown
-    radius: Theme.radius
     color: Theme.well
     border.color: Theme.outline
 
     Flow {
-        id: entries
-
-        x: Theme.gap
-        y: Theme.gap
-        width: (list.width - 2 * Theme.gap) / scale
-        spacing: Theme.gap / 2
-        scale: list.widget.rowCount > list.rowsThatFit * Math.floor(list.width / 90) ? 0.7 : 1
-        transformOrigin: Item.TopLeft
+        anchors.fill: parent
+        anchors.margins: list.crowded ? Theme.gap / 2 : Theme.gap
+        spacing: list.crowded ? 1 : Theme.gap / 2
 
         RowRepeater {
             widget: list.widget
@@ -31,10 +26,10 @@ Rectangle {
 
                 required property var row
 
-                width: 76
-                spacing: Theme.gap / 2
+                width: list.crowded ? 58 : 76
+                spacing: list.crowded ? 0 : Theme.gap / 2
 
-                PictureView { widget: entry.row.icon; size: 21; border.width: 0 }
+                PictureView { widget: entry.row.icon; size: list.crowded ? 16 : 21; border.width: 0 }
                 LabelView {
                     anchors.verticalCenter: parent.verticalCenter
                     widget: entry.row.title

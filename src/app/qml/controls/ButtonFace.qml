@@ -1,7 +1,7 @@
 import QtQuick
 
 // The background of a button in each of its states.
-Rectangle {
+Box {
     required property var button
     property bool main: false
     property bool lit: false
@@ -11,6 +11,6 @@ Rectangle {
     radius: Theme.radius - 2
     color: main ? (button.down ? Qt.darker(Theme.main, 1.35) : Theme.main)
                 : button.down || lit ? Theme.pressed : restColour
-    border.width: button.visualFocus ? 2 : main || edgeColour.a === 0 && !lit ? 0 : 1
+    border.width: button.visualFocus ? 2 : main || edgeColour.a === 0 && !lit ? 0 : Theme.line
     border.color: button.visualFocus || lit ? Theme.accent : edgeColour
 }

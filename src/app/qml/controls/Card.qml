@@ -2,13 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 
 // A raised box around a column of things; as tall as they are.
-Rectangle {
+Box {
     default property alias content: column.data
     property alias spacing: column.spacing
     property real padding: Theme.gap
 
     implicitHeight: column.implicitHeight + 2 * padding
-    radius: Theme.radius
     color: Theme.card
     border.color: Theme.cardEdge
     Layout.fillWidth: true

@@ -8,11 +8,12 @@ T.AbstractButton {
     property bool lit: false
 
     focusPolicy: Qt.TabFocus
-    horizontalPadding: Theme.gap + 4
+    horizontalPadding: Theme.inset
     implicitWidth: Math.max(Theme.touch, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Theme.touch
     Accessible.role: Accessible.Button
     Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Caption {
         text: chip.text

@@ -10,7 +10,7 @@ PanelView {
 
     backdrop: Theme.veil
 
-    Rectangle {
+    Box {
         id: box
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -lift
@@ -19,12 +19,13 @@ PanelView {
         radius: Theme.radius + 2
         color: Theme.card
         border.color: Theme.accent
+        opacity: enabled ? 1 : 0 // or it would peep out from behind the panel that covers it
 
         ColumnLayout {
             id: body
             anchors.fill: parent
             anchors.margins: Theme.margin
-            spacing: Theme.gap + 4
+            spacing: Theme.inset
 
             Caption {
                 id: heading

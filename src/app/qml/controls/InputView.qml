@@ -6,14 +6,16 @@ T.TextField {
     id: field
 
     required property var widget
+    property var confirm: null // the button that Enter taps
 
     visible: widget.shown
     enabled: widget.enabled
     text: widget.text
     onTextEdited: widget.type(text)
+    onAccepted: confirm?.tap(Qt.point(0, 0), Qt.point(0, 0))
 
     implicitHeight: Theme.touch
-    leftPadding: Theme.margin - 4
+    leftPadding: Theme.inset
     rightPadding: leftPadding
     verticalAlignment: TextInput.AlignVCenter
     color: Theme.text
@@ -25,7 +27,7 @@ T.TextField {
     Accessible.name: placeholderText
     Layout.fillWidth: true
 
-    background: Rectangle {
+    background: Box {
         radius: Theme.radius - 2
         color: Theme.well
         border.color: field.activeFocus ? Theme.accent : Theme.border

@@ -22,6 +22,7 @@ Rectangle {
         anchors.margins: Theme.gap + 2
         widget: well.widget
         emptyText: well.emptyText
+        followsKeys: false
         onHeightChanged: Qt.callLater(positionViewAtEnd)
 
         Connections {

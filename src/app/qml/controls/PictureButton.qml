@@ -14,8 +14,8 @@ Tappable {
             widget: control.widget
             size: control.size
             scale: control.down ? 0.94 : 1
-            border.width: control.visualFocus || control.widget.lit ? 3 : 1
-            border.color: control.visualFocus || control.widget.lit ? Theme.accent : ink
+            border.width: control.visualFocus || control.widget.lit ? 3 : Theme.line
+            border.color: control.visualFocus ? Theme.text : control.widget.lit ? Theme.accent : ink
         }
     }
 }

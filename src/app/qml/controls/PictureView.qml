@@ -1,7 +1,7 @@
 import QtQuick
 
 // A drawing in a frame of its rarity colour, with a seal where it has one.
-Rectangle {
+Box {
     id: frame
 
     required property var widget
@@ -11,7 +11,6 @@ Rectangle {
     visible: widget.shown
     implicitWidth: size
     implicitHeight: size
-    radius: Theme.radius
     color: Qt.tint(Theme.well, Qt.rgba(ink.r, ink.g, ink.b, 0.16))
     border.color: ink
 

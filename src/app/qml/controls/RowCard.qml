@@ -2,13 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 
 // The usual delegate of a RowList: a card with its things side by side.
-Rectangle {
+Box {
     required property var row
     default property alias content: line.data
 
     width: ListView.view ? ListView.view.width : 0
     implicitHeight: line.implicitHeight + 2 * Theme.gap
-    radius: Theme.radius
     color: Theme.card
     border.color: row.lit ? Theme.accent : Theme.cardEdge
 

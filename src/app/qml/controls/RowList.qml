@@ -8,6 +8,7 @@ ListView {
 
     required property var widget
     property string emptyText: "空空如也"
+    property alias followsKeys: keys.enabled
 
     visible: widget.shown
     model: widget.rowModel
@@ -24,6 +25,7 @@ ListView {
         function onReplayed() { list.positionViewAtBeginning(); }
     }
     FocusFollower { view: list }
+    KeyScroller { id: keys; view: list }
     ScrollMark { view: list }
     Note {
         parent: list

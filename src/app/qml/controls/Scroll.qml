@@ -23,5 +23,6 @@ Flickable {
         spacing: Theme.gap
     }
     FocusFollower { view: view }
+    KeyScroller { view: view }
     ScrollMark { view: view }
 }

@@ -10,7 +10,7 @@ PanelView {
 
     Landscape {
         width: parent.width
-        height: 96
+        height: body.y + Theme.gap
         opacity: 0.55
     }
     RowLayout {
@@ -35,7 +35,7 @@ PanelView {
         id: body
         anchors.fill: parent
         anchors.margins: Theme.margin
-        anchors.topMargin: header.y + header.height + Theme.gap + 4
+        anchors.topMargin: header.y + header.height + Theme.inset
         spacing: Theme.gap
     }
 }

@@ -29,15 +29,22 @@ QtObject {
     readonly property int smallSize: 13
     readonly property int noteSize: 15
     readonly property int bodySize: 17
+    readonly property int leadSize: 18
     readonly property int headingSize: 20
     readonly property int titleSize: 30
+    readonly property real leading: 1.25 // of running text
 
     readonly property int canvasWidth: 405
     readonly property int margin: 16
+    readonly property int inset: 12
     readonly property int gap: 8
     readonly property int touch: 48
     readonly property int radius: 6
     readonly property int icon: 52
+    readonly property int mediumIcon: 64
+    readonly property int largeIcon: 76
+    readonly property int portrait: 104
+    readonly property real line: Math.max(1, 1.01 / zoom) // never thinner than a pixel of the screen
     readonly property int fadeTime: 130
 
     // Set by the stage.

@@ -5,6 +5,7 @@ import "../controls"
 PanelView {
     id: home
 
+    readonly property bool begun: panel.day.text !== "0" // false behind the opening story
     readonly property int hour: Number(panel.hour.text)
     readonly property bool daytime: hour >= 6 && hour < 18
 
@@ -26,11 +27,11 @@ PanelView {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
-        anchors.bottomMargin: bar.height + Theme.gap + 4
-        spacing: Theme.gap + 4
+        anchors.bottomMargin: bar.height + Theme.inset
+        spacing: Theme.inset
 
         RowLayout {
-            opacity: home.panel.day.text === "0" ? 0 : 1
+            opacity: home.begun ? 1 : 0
             spacing: 4
 
             Caption { text: "第"; font.pixelSize: Theme.noteSize }
@@ -56,7 +57,7 @@ PanelView {
         }
         RowList {
             widget: home.panel.place.cards
-            emptyText: "四下无人"
+            emptyText: home.begun ? "四下无人" : ""
 
             delegate: RowCard {
                 id: card
@@ -64,7 +65,7 @@ PanelView {
                 PictureView { widget: card.row.icon }
                 LabelView {
                     widget: card.row.title
-                    font.pixelSize: Theme.bodySize + 1
+                    font.pixelSize: Theme.leadSize
                     Layout.leftMargin: Theme.gap / 2
                     Layout.fillWidth: true
                 }
@@ -85,7 +86,7 @@ PanelView {
         height: 64
         color: Theme.card
 
-        Rectangle { width: parent.width; height: 1; color: Theme.border }
+        Rectangle { width: parent.width; height: Theme.line; color: Theme.border }
         RowLayout {
             anchors.fill: parent
             spacing: 0

@@ -18,7 +18,7 @@ Item {
         RowRepeater {
             widget: overlay.panel.toasts
 
-            Rectangle {
+            Box {
                 id: toast
 
                 required property var row

@@ -13,26 +13,21 @@ Sheet {
 
             ColumnLayout {
                 RowLayout {
-                    spacing: Theme.gap + 4
+                    spacing: Theme.inset
 
                     PictureView { widget: card.row.icon }
                     ColumnLayout {
                         spacing: 2
 
                         LabelView { widget: card.row.title; Layout.fillWidth: true }
-                        LabelView { widget: card.row.progress; color: Theme.quietText; font.pixelSize: Theme.noteSize }
+                        NoteView { widget: card.row.progress }
                     }
                     ButtonView { widget: card.row.accept; main: true }
                     ButtonView { widget: card.row.handIn; main: card.row.lit }
                 }
-                LabelView {
-                    widget: card.row.rewards
-                    color: Theme.accent
-                    font.pixelSize: Theme.noteSize
-                    Layout.fillWidth: true
-                }
+                NoteView { widget: card.row.rewards; color: Theme.accent; Layout.fillWidth: true }
             }
         }
     }
-    Note { text: "每天 8 时换榜；接了没交的，每张扣 5 点声望。"; Layout.fillWidth: true }
+    Note { text: "每天8时换榜；接了没交的，每张扣5点声望。"; Layout.fillWidth: true }
 }

@@ -68,7 +68,7 @@ Sheet {
             x: water.spot.x - size / 2
             y: bob.y + bob.height
             widget: panel.landed
-            size: 72
+            size: Theme.largeIcon
         }
     }
     LogView { widget: panel.log; textColour: Theme.text; Layout.fillHeight: true }

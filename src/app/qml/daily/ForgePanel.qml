@@ -24,7 +24,7 @@ Sheet {
             RowLayout {
                 spacing: Theme.margin
 
-                PictureView { widget: page.widget.material; size: 72 }
+                PictureView { widget: page.widget.material; size: Theme.largeIcon }
                 ColumnLayout {
                     LabelView { widget: page.widget.use; Layout.fillWidth: true }
                     LabelView { widget: page.widget.held; color: Theme.quietText }

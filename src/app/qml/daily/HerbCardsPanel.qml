@@ -59,22 +59,5 @@ Sheet {
             }
         }
     }
-    RowLayout {
-        spacing: Theme.gap
-        Layout.fillHeight: false
-
-        RowRepeater {
-            widget: panel.difficulties
-
-            ButtonView {
-                required property var row
-
-                widget: row
-                main: panel.cards.rowCount === 0
-                horizontalPadding: 0
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-            }
-        }
-    }
+    ButtonGrid { widget: panel.difficulties; main: panel.cards.rowCount === 0 }
 }

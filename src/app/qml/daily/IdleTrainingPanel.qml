@@ -3,11 +3,6 @@ import QtQuick.Layouts
 import "../controls"
 
 Sheet {
-    component Moment: LabelView {
-        color: Theme.quietText
-        font.pixelSize: Theme.noteSize
-    }
-
     title: "挂机"
 
     Scenery { source: Theme.art + "scenery/yard.svg" }
@@ -26,19 +21,19 @@ Sheet {
                 Layout.margins: Theme.gap / 2
 
                 RowLayout {
-                    spacing: Theme.gap + 4
+                    spacing: Theme.inset
 
                     PictureView { widget: card.row.icon }
                     ColumnLayout {
                         spacing: 2
 
                         LabelView { widget: card.row.title; Layout.fillWidth: true }
-                        LabelView { widget: card.row.exp; color: Theme.accent; font.pixelSize: Theme.noteSize }
+                        NoteView { widget: card.row.exp; color: Theme.accent }
                     }
                 }
                 BarView { widget: card.row.progress; implicitHeight: 8; Layout.topMargin: 2 }
-                Moment { widget: card.row.start }
-                Moment { widget: card.row.end }
+                NoteView { widget: card.row.start }
+                NoteView { widget: card.row.end }
                 ButtonRow {
                     widgets: [card.row.cancel, card.row.accelerate, card.row.complete, card.row.claim]
                     main: card.row.lit ? card.row.claim : null

@@ -1,11 +1,8 @@
-import QtQuick.Layouts
 import "../controls"
 
 Dialog {
     title: "今日行情"
 
-    Scroll {
-        LabelView { widget: panel.news; Layout.fillWidth: true }
-    }
+    ProseView { widget: panel.news }
     ButtonRow { widgets: [panel.close] }
 }

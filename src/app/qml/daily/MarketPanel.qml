@@ -10,16 +10,11 @@ Sheet {
         required property var widget
 
         visible: widget.shown
-        padding: Theme.gap + 4
+        padding: Theme.inset
         border.color: Theme.accent
 
         RowLayout {
-            LabelView {
-                widget: question.widget.subject
-                color: Theme.accent
-                font.pixelSize: Theme.headingSize
-                Layout.fillWidth: true
-            }
+            HeadingView { widget: question.widget.subject }
             // Tall enough for three lines, so that the slider stays under the finger.
             LabelView {
                 widget: question.widget.preview

@@ -1,7 +1,8 @@
-import QtQuick.Layouts
 import "../controls"
 
 Dialog {
-    LabelView { widget: panel.summary; Layout.fillWidth: true }
+    title: "当前悬赏"
+
+    ProseView { widget: panel.summary }
     ButtonRow { widgets: [panel.close] }
 }

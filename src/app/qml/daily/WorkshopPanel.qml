@@ -20,18 +20,13 @@ Sheet {
         source: widget.drawing
     }
     Card {
-        padding: Theme.gap + 4
+        padding: Theme.inset
 
-        RowLayout {
-            spacing: Theme.gap + 4
+        Subject {
+            picture: workshop.panel.product
+            title: workshop.panel.productName
 
-            PictureView { widget: workshop.panel.product; size: 72 }
-            ColumnLayout {
-                spacing: 2
-
-                LabelView { widget: workshop.panel.productName; font.pixelSize: Theme.headingSize }
-                LabelView { widget: workshop.panel.effect; color: Theme.quietText; font.pixelSize: Theme.noteSize; Layout.fillWidth: true }
-            }
+            NoteView { widget: workshop.panel.effect; Layout.fillWidth: true }
         }
         LabelView { widget: workshop.panel.use; font.pixelSize: Theme.noteSize; Layout.fillWidth: true }
         LabelView { widget: workshop.panel.held; font.pixelSize: Theme.noteSize; Layout.fillWidth: true }

@@ -12,7 +12,7 @@ PanelView {
         widget: story.panel.next
         focus: visible
     }
-    Rectangle {
+    Box {
         id: box
 
         readonly property real lowest: story.height - Theme.margin - choices.height - Theme.margin - height
@@ -26,7 +26,7 @@ PanelView {
         color: Theme.card
         border.color: Theme.accent
 
-        PictureView { x: 14; y: -34; widget: story.panel.box.portrait; size: 76 }
+        PictureView { x: 14; y: -34; widget: story.panel.box.portrait; size: Theme.largeIcon }
         LabelView {
             x: 102
             y: 12
@@ -43,7 +43,7 @@ PanelView {
             y: story.panel.box.portrait.shown ? 58 : 26
             width: box.width - 2 * x
             widget: story.panel.box.line
-            font.pixelSize: Theme.bodySize + 1
+            font.pixelSize: Theme.leadSize
             lineHeight: 1.4
         }
         Caption {

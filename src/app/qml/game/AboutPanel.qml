@@ -1,11 +1,8 @@
-import QtQuick.Layouts
 import "../controls"
 
 Dialog {
     title: "关于 Vantrell"
 
-    Scroll {
-        LabelView { widget: panel.about; lineHeight: 1.25; Layout.fillWidth: true }
-    }
+    ProseView { widget: panel.about }
     ButtonRow { widgets: [panel.close] }
 }

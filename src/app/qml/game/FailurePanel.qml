@@ -4,12 +4,7 @@ import "../controls"
 Dialog {
     backdrop: Theme.background
 
-    LabelView {
-        widget: panel.title
-        color: Theme.accent
-        font.pixelSize: Theme.headingSize
-        Layout.fillWidth: true
-    }
+    HeadingView { widget: panel.title }
     Caption { text: "文件缺失或已损坏，游戏没有改动它。"; Layout.fillWidth: true }
     Scroll {
         LabelView {

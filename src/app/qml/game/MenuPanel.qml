@@ -18,25 +18,10 @@ Sheet {
 
                 spacing: Theme.gap
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
 
-                LabelView { widget: group.row.title; color: Theme.accent; font.pixelSize: Theme.noteSize }
-                Grid {
-                    columns: 3
-                    spacing: Theme.gap
-
-                    RowRepeater {
-                        widget: group.row.entries
-
-                        ButtonView {
-                            required property var row
-
-                            widget: row
-                            width: Math.floor((group.width - 2 * Theme.gap) / 3)
-                            horizontalPadding: 0
-                            restColour: Theme.card
-                        }
-                    }
-                }
+                NoteView { widget: group.row.title; color: Theme.accent }
+                ButtonGrid { widget: group.row.entries; width: group.width; columns: 3; restColour: Theme.card }
             }
         }
     }

@@ -8,7 +8,7 @@ Sheet {
     RowLayout {
         spacing: Theme.margin
 
-        PictureView { widget: panel.portrait; size: 96 }
+        PictureView { widget: panel.portrait; size: Theme.portrait }
         ColumnLayout {
             Note { text: "少侠尊姓大名" }
             InputView { widget: panel.heroName; placeholderText: "姓名" }

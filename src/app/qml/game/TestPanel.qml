@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import "../controls"
 
 Dialog {
@@ -7,20 +6,6 @@ Dialog {
 
     InputView { widget: panel.subject; placeholderText: "任务、物品、秘籍或武功的名字" }
     InputView { widget: panel.step; placeholderText: "任务步骤" }
-    GridLayout {
-        columns: 3
-        columnSpacing: Theme.gap
-        rowSpacing: Theme.gap
-        RowRepeater {
-            widget: panel.commands
-            ButtonView {
-                required property var row
-                widget: row
-                horizontalPadding: 0
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-            }
-        }
-    }
+    ButtonGrid { widget: panel.commands; columns: 3 }
     ButtonRow { widgets: [panel.close] }
 }

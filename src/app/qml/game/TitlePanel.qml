@@ -41,7 +41,7 @@ PanelView {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 96
-        spacing: Theme.gap + 4
+        spacing: Theme.inset
 
         ButtonView { widget: title.panel.start; width: 240; main: true }
         ButtonView { widget: title.panel.load; width: 240 }
@@ -54,7 +54,7 @@ PanelView {
         width: parent.width - 2 * Theme.margin
         widget: title.panel.tip
         color: Theme.quietText
-        font.pixelSize: Theme.smallSize + 1
+        font.pixelSize: Theme.smallSize
         horizontalAlignment: Text.AlignHCenter
 
         NumberAnimation on opacity { id: appear; running: false; from: 0; to: 1; duration: 300 }

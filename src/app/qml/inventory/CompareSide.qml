@@ -15,7 +15,7 @@ Card {
     Layout.fillHeight: true
 
     Note { id: heading; Layout.alignment: Qt.AlignHCenter }
-    PictureView { widget: side.widget.icon; size: 72; Layout.alignment: Qt.AlignHCenter }
+    PictureView { widget: side.widget.icon; size: Theme.largeIcon; Layout.alignment: Qt.AlignHCenter }
     LabelView {
         readonly property bool bare: !side.widget.icon.shown
 

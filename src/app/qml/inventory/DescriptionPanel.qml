@@ -3,19 +3,15 @@ import QtQuick.Layouts
 import "../controls"
 
 Dialog {
-    RowLayout {
-        spacing: Theme.margin
-        Layout.fillHeight: false
+    Subject {
+        picture: panel.icon
+        title: panel.title
 
-        PictureView { widget: panel.icon; size: 76 }
-        ColumnLayout {
-            LabelView { widget: panel.title; font.pixelSize: Theme.headingSize; Layout.fillWidth: true }
-            LabelView { widget: panel.subtitle; color: Theme.quietText; Layout.fillWidth: true }
-        }
+        LabelView { widget: panel.subtitle; color: Theme.quietText; Layout.fillWidth: true }
     }
-    Rectangle { implicitHeight: 1; color: Theme.border; Layout.fillWidth: true }
+    Rectangle { implicitHeight: Theme.line; color: Theme.border; Layout.fillWidth: true }
     Scroll {
-        spacing: Theme.gap + 4
+        spacing: Theme.inset
 
         RowRepeater {
             widget: panel.paragraphs
@@ -24,7 +20,7 @@ Dialog {
                 required property var row
 
                 widget: row
-                lineHeight: 1.2
+                lineHeight: Theme.leading
                 Layout.fillWidth: true
             }
         }

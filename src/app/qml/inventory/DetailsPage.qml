@@ -10,12 +10,12 @@ Scroll {
     visible: widget.shown
 
     Card {
-        padding: Theme.gap + 4
+        padding: Theme.inset
 
         RowLayout {
-            spacing: Theme.gap + 4
+            spacing: Theme.inset
 
-            PictureView { widget: page.widget.portrait; size: 76 }
+            PictureView { widget: page.widget.portrait; size: Theme.largeIcon }
             ColumnLayout {
                 LabelView {
                     widget: page.widget.title

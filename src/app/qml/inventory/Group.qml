@@ -4,7 +4,7 @@ import "../controls"
 Card {
     property alias heading: heading.text
 
-    padding: Theme.gap + 4
+    padding: Theme.inset
 
     Note { id: heading; color: Theme.accent }
 }

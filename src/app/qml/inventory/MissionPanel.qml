@@ -19,24 +19,19 @@ Sheet {
             required property var row
 
             width: list.width
-            padding: Theme.gap + 4
+            padding: Theme.inset
 
             RowLayout {
                 LabelView {
                     widget: card.row.title
                     color: Theme.accent
-                    font.pixelSize: Theme.bodySize + 1
+                    font.pixelSize: Theme.leadSize
                     Layout.fillWidth: true
                 }
                 LabelView { widget: card.row.kind; font.pixelSize: Theme.noteSize }
             }
-            LabelView { widget: card.row.target; lineHeight: 1.15; Layout.fillWidth: true }
-            LabelView {
-                widget: card.row.reward
-                color: Theme.quietText
-                font.pixelSize: Theme.noteSize
-                Layout.fillWidth: true
-            }
+            LabelView { widget: card.row.target; lineHeight: Theme.leading; Layout.fillWidth: true }
+            NoteView { widget: card.row.reward; Layout.fillWidth: true }
         }
     }
 }

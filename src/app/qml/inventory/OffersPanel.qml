@@ -21,10 +21,10 @@ Sheet {
                 Layout.leftMargin: Theme.gap
 
                 LabelView { widget: card.row.title; font.pixelSize: Theme.headingSize; Layout.fillWidth: true }
-                LabelView { widget: card.row.price; color: Theme.accent; font.pixelSize: Theme.noteSize }
+                NoteView { widget: card.row.price; color: Theme.accent }
             }
             ButtonView { widget: card.row.buy; main: true }
         }
     }
-    LabelView { widget: panel.hint; color: Theme.quietText; font.pixelSize: Theme.noteSize; Layout.fillWidth: true }
+    NoteView { widget: panel.hint; Layout.fillWidth: true }
 }

@@ -28,12 +28,12 @@ Sheet {
                     widget: card.row.detail
                     text: sheet.detailPrefix + widget.markup
                     color: Theme.quietText
-                    font.pixelSize: Theme.smallSize + 1
+                    font.pixelSize: Theme.smallSize
                     Layout.fillWidth: true
                 }
             }
-            ButtonView { widget: card.row.sell; horizontalPadding: Theme.gap + 4 }
-            ButtonView { widget: card.row.use; horizontalPadding: Theme.gap + 4; main: !card.row.lit }
+            ButtonView { widget: card.row.sell; horizontalPadding: Theme.inset }
+            ButtonView { widget: card.row.use; horizontalPadding: Theme.inset; main: !card.row.lit }
         }
     }
     RowLayout {

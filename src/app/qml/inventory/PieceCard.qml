@@ -16,7 +16,7 @@ Card {
     border.color: ink
     border.width: 2
 
-    PictureView { widget: card.widget.icon; size: 120; Layout.alignment: Qt.AlignHCenter }
+    PictureView { widget: card.widget.icon; size: Theme.portrait; Layout.alignment: Qt.AlignHCenter }
     LabelView {
         widget: card.widget.details
         lineHeight: 0.85

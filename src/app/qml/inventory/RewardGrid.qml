@@ -40,7 +40,7 @@ Scroll {
                         font.pixelSize: Theme.smallSize
                         Layout.alignment: Qt.AlignHCenter
                     }
-                    PictureView { widget: card.row.icon; size: 64; Layout.alignment: Qt.AlignHCenter }
+                    PictureView { widget: card.row.icon; size: Theme.mediumIcon; Layout.alignment: Qt.AlignHCenter }
                     LabelView {
                         widget: card.row
                         font.pixelSize: Theme.noteSize

@@ -1,26 +1,14 @@
-import QtQuick.Layouts
 import "../controls"
 
 Dialog {
-    title: "出售"
+    Subject {
+        picture: panel.icon
+        title: panel.title
 
-    RowLayout {
-        spacing: Theme.margin
-
-        PictureView { widget: panel.icon; size: 64 }
-        ColumnLayout {
-            LabelView { widget: panel.title; font.pixelSize: Theme.headingSize; Layout.fillWidth: true }
-            LabelView { widget: panel.price; color: Theme.accent }
-        }
+        LabelView { widget: panel.price; color: Theme.accent; visible: widget.shown && widget.text !== "" }
+        LabelView { widget: panel.quantity.count; visible: panel.quantity.shown }
+        LabelView { widget: panel.quantity.total; visible: panel.quantity.shown; color: Theme.accent }
     }
-    ColumnLayout {
-        visible: panel.quantity.shown
-
-        RowLayout {
-            LabelView { widget: panel.quantity.count; Layout.fillWidth: true }
-            LabelView { widget: panel.quantity.total; color: Theme.accent }
-        }
-        SliderView { widget: panel.quantity.slider }
-    }
+    SliderView { widget: panel.quantity.slider; visible: panel.quantity.shown }
     ButtonRow { widgets: [panel.close, panel.confirm]; main: panel.confirm }
 }

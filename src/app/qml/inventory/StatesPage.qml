@@ -21,12 +21,11 @@ Scroll {
                 required property int index
                 required property var row
 
-                spacing: Theme.gap + 4
+                spacing: Theme.inset
 
-                Rectangle {
+                Box {
                     implicitWidth: Theme.icon
                     implicitHeight: Theme.icon
-                    radius: Theme.radius
                     color: Theme.well
                     border.color: Theme.border
 

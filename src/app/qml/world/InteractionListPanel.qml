@@ -8,7 +8,7 @@ Sheet {
     readonly property var widget: panel.title // drawn as the title
     title: widget.text
 
-    LabelView { widget: panel.heading; color: Theme.accent; font.pixelSize: Theme.noteSize }
+    NoteView { widget: panel.heading; color: Theme.accent }
     Item {
         id: room
         Layout.fillWidth: true

@@ -7,21 +7,20 @@ Sheet {
 
     Scroll {
         Card {
-            padding: Theme.margin - 4
-            RowLayout {
-                spacing: Theme.margin
-                PictureView { widget: panel.portrait; size: 96 }
-                ColumnLayout {
-                    LabelView { widget: panel.title; font.pixelSize: Theme.headingSize; Layout.fillWidth: true }
-                    RowLayout {
-                        LabelView { widget: panel.rank; color: Theme.quietText; wrapMode: Text.NoWrap; font.pixelSize: Theme.noteSize; Layout.fillWidth: true; Layout.alignment: Qt.AlignTop }
-                        LabelView { widget: panel.standing; color: Theme.accent; wrapMode: Text.NoWrap; font.pixelSize: Theme.noteSize }
-                    }
+            padding: Theme.inset
+            Subject {
+                picture: panel.portrait
+                title: panel.title
+                size: Theme.portrait
+
+                RowLayout {
+                    NoteView { widget: panel.rank; wrapMode: Text.NoWrap; Layout.fillWidth: true; Layout.alignment: Qt.AlignTop }
+                    NoteView { widget: panel.standing; color: Theme.accent; wrapMode: Text.NoWrap }
                 }
             }
         }
         Card {
-            padding: Theme.margin - 4
+            padding: Theme.inset
             GridLayout {
                 columns: 2
                 rowSpacing: Theme.gap
@@ -41,7 +40,7 @@ Sheet {
             Card {
                 id: card
                 required property var row
-                padding: Theme.margin - 4
+                padding: Theme.inset
                 LabelView { widget: card.row; Layout.fillWidth: true }
             }
         }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import "../controls"
 
 Dialog {
-    LabelView { widget: panel.title; font.pixelSize: Theme.headingSize; Layout.fillWidth: true }
+    HeadingView { widget: panel.title }
     Note { text: "没什么可说的。"; visible: panel.topics.rowCount === 0 }
     Scroll {
         RowRepeater {

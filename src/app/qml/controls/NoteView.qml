@@ -1,0 +1,5 @@
+// A small, quiet label.
+LabelView {
+    color: Theme.quietText
+    font.pixelSize: Theme.noteSize
+}
