@@ -215,7 +215,7 @@ TEST_F(AuctionTest, ALateOrPoorBuyerPaysNothing) {
 
   player.Wait(1);
   player.Tap("buy", piece.Name);
-  Shot("buy");
+  Shot("auction-buy");
   const int price = kPrice * piece.Level;
   record().wulin = std::to_string(price - 1);
   player.Tap("确认购买");

@@ -14,6 +14,7 @@ Tappable {
 
     contentItem: LabelView {
         widget: control.widget
+        color: control.widget.lit && !control.main ? Theme.accent : Theme.text
         font.pixelSize: control.font.pixelSize
         horizontalAlignment: control.alignment
         verticalAlignment: Text.AlignVCenter

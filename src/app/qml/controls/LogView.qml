@@ -6,6 +6,7 @@ Rectangle {
     id: well
 
     required property var widget
+    property bool followsKeys: false
     property color textColour: Theme.quietText
     property int textSize: Theme.noteSize
     property string emptyText
@@ -22,7 +23,7 @@ Rectangle {
         anchors.margins: Theme.gap + 2
         widget: well.widget
         emptyText: well.emptyText
-        followsKeys: false
+        followsKeys: well.followsKeys
         onHeightChanged: Qt.callLater(positionViewAtEnd)
 
         Connections {

@@ -44,7 +44,7 @@ QtObject {
     readonly property int mediumIcon: 64
     readonly property int largeIcon: 76
     readonly property int portrait: 104
-    readonly property real line: Math.max(1, 1.01 / zoom) // never thinner than a pixel of the screen
+    readonly property real line: zoom < 1 ? 1.01 / zoom : 1 // never thinner than a pixel of the screen
     readonly property int fadeTime: 130
 
     // Set by the stage.

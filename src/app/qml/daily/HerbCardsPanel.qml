@@ -42,8 +42,7 @@ Sheet {
                     height: (meadow.height - 3 * Theme.gap) / 4
                     Behavior on turn { NumberAnimation { duration: 80 } }
 
-                    background: Rectangle {
-                        radius: Theme.radius
+                    background: Box {
                         color: card.turn > 0 ? Theme.text : card.down ? Theme.pressed : Theme.felt
                         border.color: card.visualFocus ? Theme.accent : Theme.outline
                         border.width: 2

@@ -10,13 +10,14 @@ Sheet {
         textColour: Theme.text
         textSize: Theme.bodySize
         emptyText: "还没有人说话"
+        followsKeys: true
         Layout.fillHeight: true
     }
     RowLayout {
         spacing: Theme.gap
         Layout.fillHeight: false
 
-        InputView { widget: panel.message; placeholderText: "说点什么"; maximumLength: 200; onAccepted: send.clicked() }
-        ButtonView { id: send; widget: panel.send; main: true }
+        InputView { widget: panel.message; placeholderText: "说点什么"; maximumLength: 200; confirm: panel.send }
+        ButtonView { widget: panel.send; main: true }
     }
 }

@@ -3,16 +3,17 @@ import QtQuick.Layouts
 import "../controls"
 
 Dialog {
-    RowLayout {
-        spacing: Theme.margin
-        Layout.fillHeight: false
+    Subject {
+        picture: panel.icon
+        title: panel.title
 
-        PictureView { widget: panel.icon; size: 76 }
-        ColumnLayout {
-            LabelView { widget: panel.title; font.pixelSize: Theme.headingSize; Layout.fillWidth: true }
-            LabelView { widget: panel.terms; color: Theme.quietText; font.pixelSize: Theme.noteSize; Layout.fillWidth: true }
-        }
+        NoteView { widget: panel.terms; Layout.fillWidth: true }
     }
-    InputView { widget: panel.price; placeholderText: "定价（1至10000武林币）"; inputMethodHints: Qt.ImhDigitsOnly }
+    InputView {
+        widget: panel.price
+        placeholderText: "定价（1至10000武林币）"
+        inputMethodHints: Qt.ImhDigitsOnly
+        confirm: panel.confirm
+    }
     ButtonRow { widgets: [panel.close, panel.confirm]; main: panel.confirm }
 }

@@ -5,23 +5,7 @@ import "../controls"
 Sheet {
     title: "排行榜"
 
-    RowLayout {
-        spacing: Theme.gap / 2
-        Layout.fillHeight: false
-
-        RowRepeater {
-            widget: panel.boards
-
-            ButtonView {
-                required property var row
-
-                widget: row
-                horizontalPadding: 0
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-            }
-        }
-    }
+    ButtonGrid { widget: panel.boards; spacing: Theme.gap / 2 }
     RowList {
         widget: panel.ranks
 

@@ -15,9 +15,9 @@ Sheet {
             widget: panel.password
             placeholderText: "不会保存在本机"
             echoMode: TextInput.Password
-            onAccepted: login.clicked()
+            confirm: panel.login
         }
-        ButtonView { id: login; widget: panel.login; main: true; Layout.fillWidth: true; Layout.topMargin: Theme.gap }
+        ButtonView { widget: panel.login; main: true; Layout.fillWidth: true; Layout.topMargin: Theme.gap }
     }
     Card {
         padding: Theme.margin
@@ -27,5 +27,5 @@ Sheet {
         ButtonRow { widgets: [panel.reset, panel.signUp] }
     }
     Item { Layout.fillHeight: true }
-    LabelView { widget: panel.hint; color: Theme.quietText; font.pixelSize: Theme.noteSize; Layout.fillWidth: true }
+    NoteView { widget: panel.hint; Layout.fillWidth: true }
 }

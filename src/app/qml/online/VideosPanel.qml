@@ -9,7 +9,7 @@ Dialog {
         spacing: Theme.margin
         Layout.fillHeight: false
 
-        PictureView { widget: panel.prize; size: 76 }
+        PictureView { widget: panel.prize; size: Theme.largeIcon }
         Column {
             spacing: Theme.gap / 2
             Layout.fillWidth: true
@@ -21,7 +21,7 @@ Dialog {
             }
             Row {
                 Note { text: "剩余次数：" }
-                LabelView { widget: panel.left; color: Theme.accent; font.pixelSize: Theme.noteSize }
+                NoteView { widget: panel.left; color: Theme.accent }
             }
         }
     }

@@ -26,9 +26,11 @@ Sheet {
             width: 104
             color: Theme.well
             border.color: Theme.accent
+            // Spares whoever uses the keyboard the way through the rest of the list.
+            onVisibleChanged: if (visible && Window.activeFocusItem?.visualFocus) act.forceActiveFocus(Qt.TabFocusReason)
 
             ButtonView { widget: panel.box.view; Layout.fillWidth: true }
-            ButtonView { widget: panel.box.act; main: true; Layout.fillWidth: true }
+            ButtonView { id: act; widget: panel.box.act; main: true; Layout.fillWidth: true }
         }
     }
 }
