@@ -28,6 +28,7 @@ struct Bout {
 struct Journal {
   std::vector<Milestone> milestones;
   std::vector<Bout> bouts;
+  std::vector<Bout> dungeonBouts;
   /// The most minutes spent at one go on each thing that has to be repeated.
   std::map<std::string, double> chores;
   std::set<std::string> blocks;  // those that were entered, as "file:line"

@@ -64,6 +64,24 @@ std::string BattleTable(std::span<const Journal> journals) {
          });
 }
 
+std::string DungeonTable(std::span<const Journal> journals) {
+  std::map<std::string, std::map<int, std::vector<bool>>> tiers;
+  for (const Journal& journal : journals) {
+    for (const Bout& bout : journal.dungeonBouts) tiers[bout.mission][bout.level].push_back(bout.won);
+  }
+  std::string table;
+  for (const auto& [tier, levels] : tiers) {
+    std::string head = "| Won at level |", rule = "|---|", line = "| " + tier + " |";
+    for (const auto& [level, won] : levels) {
+      head += fmt::format(" {} |", level);
+      rule += "---|";
+      line += fmt::format(" {}% |", 100 * std::ranges::count(won, true) / std::ssize(won));
+    }
+    table += (table.empty() ? head + '\n' + rule + '\n' : "") + line + '\n';
+  }
+  return table;
+}
+
 std::string ChoreTable(std::span<const Journal> journals) {
   std::map<std::string, std::vector<double>> byName;
   for (const Journal& journal : journals) {

@@ -14,6 +14,9 @@ std::string PaceTable(std::span<const Journal> journals);
 /// Each story battle with how often it was won.
 std::string BattleTable(std::span<const Journal> journals);
 
+/// Each tier of the dungeon with the share of its battles that were won at each level.
+std::string DungeonTable(std::span<const Journal> journals);
+
 /// The things that took longest to repeat.
 std::string ChoreTable(std::span<const Journal> journals);
 

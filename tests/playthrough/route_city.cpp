@@ -26,7 +26,7 @@ Route City() {
     {"保家卫国", 15, {
       {0, Talk(), {kReady}},
       {1, Talk(), {kReady}},
-      {2, Talk(), {kReady}}}},
+      {2, Talk(), {kReady}, {Level(16)}}}},
     {"Orvelle", 17, {
       {0, Talk(), {Have("西厢记")}},
       {1, Talk(), {Have("金瓶梅")}},

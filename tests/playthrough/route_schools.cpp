@@ -39,14 +39,14 @@ Route ShaoLin() {
       {6, Talk(), {Trained("扫地棍法")}},
       {7, Talk(), {Trained("摩诃指")}, {Level(12)}},
       {8, Talk(), {Trained("太祖棒法")}, {Level(12)}},
-      {9, Talk(), {kReady}, {Level(26)}}}},
+      {9, Talk(), {kReady}, {Level(28)}}}},
     {"最好的伙伴", 20, {
       {kOffer, Talk(), {}, {IsMissStep("少林之路", 6)}},
       {0, Chat("火工和尚"), {}, {!ItemCheck("骨头")}},
       {1, Chat("小乞丐"), {Have("酱肉包子")}, {!ItemCheck("骨头")}},
       {2, Chat("守门僧人"), {}, {!ItemCheck("骨头")}},
       {0}, {1}, {2}}},
-    {"铜人历练", 24, {
+    {"铜人历练", 22, {
       {0, Talk(), {kReady}}}},
     {"达摩首座", 30, {
       {kOffer, Talk(), {}, {IsMissComplete("少林之路")}},
@@ -54,8 +54,8 @@ Route ShaoLin() {
       {1, Talk(), {kReady}},
       {2, Talk(), {kReady}},
       {3, Talk(), {kReady}, {Level(32)}},
-      {4, Talk(), {kReady}, {Level(33)}},
-      {5, Talk(), {kReady}, {Level(36)}}}},
+      {4, Talk(), {kReady}, {Level(35)}},
+      {5, Talk(), {kReady}, {Level(38)}}}},
   };
 }
 
@@ -95,7 +95,7 @@ Route HuaShan() {
       {2, Chat("宁师娘"), {Studied("华山心法")}},
       {3, Chat("岳师姐"), {Trained("华山剑法")}},
       {4, Chat("令狐师兄"), {Have("汾酒")}, {Level(12)}},
-      {5, Chat("陆大有"), {}, {Level(26)}},
+      {5, Chat("陆大有"), {}, {Level(27)}},
       {6, Chat("劳德诺"), {kReady}},
       {7, Chat("劳德诺"), {kReady}},
       {8, Chat("令狐师兄"), {kReady}, {Level(31)}},

@@ -18,7 +18,7 @@ Route VillageStart() {
     {"王猎户的请求", 4, {
       {kOffer, Talk(), {}, {IsMissComplete("找医生看病真是件难事")}},
       {0, Talk(), {Have("野猪牙", 10)}}}},
-    {"教训张冲", 4, {
+    {"教训张冲", 5, {
       {kOffer, Chat("迎福客栈掌柜"), {}, {IsMissComplete("找医生看病真是件难事")}},
       {0, Talk(), {kReady}}}},
     {"女人的心思", 4, {
@@ -29,7 +29,7 @@ Route VillageStart() {
 
 Route VillageLater() {
   return {
-    {"小青风年", 9, {
+    {"小青风年", 10, {
       {3, Talk().Either("两千", "硬抢"), {Cash(4000), kReady}}}},
     {"寻宝图", 19, {
       {kOffer, Ask("李小渔", "李兄最近"), {Favour("李小渔", 60)}},

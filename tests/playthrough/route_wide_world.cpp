@@ -68,16 +68,16 @@ Route WideWorld() {
       {1, Chat("小龙女"), {Have("玫瑰", 3)}},
       {2, Chat("小龙女"), {Have("天香断续胶")}},
       {3, Chat("杨大侠")}}},
-    {"金盆洗手", 29, {
+    {"金盆洗手", 27, {
       {kOffer, Chat("嵩山弟子")},
       {1, Chat("曲长老"), {}, {!ItemCheck("与魔教来往的证据")}},
       {1, Talk().Either("带来了", "没有证据")},
       {2, Chat("刘三爷").Either("进厅去", "守后门"), {kReady}},
-      {3, Talk(), {kReady}, {Level(35)}}}},
+      {3, Talk(), {kReady}, {Level(36)}}}},
     {"五岳和鸣", 35, {
       {kOffer, Enter("衡山")},
       {0, Enter("衡山"), {}, {ItemCheck("五岳剑法心得", 5)}}}},
-    {"藏经阁", 36, {
+    {"藏经阁", 38, {
       {kOffer, Ask("书架", "偷书"), {kReady}, {IsMissComplete("五岳和鸣")}}},
       {SkillCheck("金刚不坏神功")}},
   };

@@ -71,6 +71,8 @@ void Run::Follow(Route route) {
     if (due != route.end()) {
       Pursue(*due);
       lastProgress = session.Minutes();
+    } else if (session.hero().Level == session.levelCap && session.levelCap < kHeroLevel.most) {
+      ++session.levelCap;
     } else {
       Train(route);
       session.NoteChore("errands and bounties between missions", lastProgress);

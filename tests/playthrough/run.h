@@ -17,6 +17,10 @@ class Run {
   /// Visits everyone within reach, and tries each thing that can be said to them.
   void CallOnEveryone();
 
+  /// Takes a level only when nothing is left to do without it, so that each battle is fought at
+  /// the route's own level.
+  void HoldBack() { session.levelCap = 1; }
+
   Session session;
 
  private:

@@ -67,7 +67,7 @@ void Eat(Session& session, std::span<const Portion> foods, const std::function<d
 
 void LevelUp(Session& session) {
   const Character& hero = session.hero();
-  while (hero.Exp >= ExpNeed(hero.Level) && hero.Level < kHeroLevel.most) {
+  while (hero.Exp >= ExpNeed(hero.Level) && hero.Level < session.levelCap) {
     OpenOnce(session, "inventory/Character", "人物");
     session.Tap("升级");
   }

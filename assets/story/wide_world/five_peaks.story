@@ -128,6 +128,9 @@ else if IsMissComplete 潇湘夜雨
     -> 五岳和鸣_补心得
 else if not IsMissComplete 我想成为大侠
     莫大先生: 太早。先去襄阳，{color=orange}同福客栈{/color}。
+else if not Level 18
+    旁白: 瘦老头看了看怀里的破琴，又看了看你的手。
+    莫大先生: 不稳。{color=orange}18级{/color}，再来。
 else
     旁白: 瘦老头抱着一把瘪了的胡琴，空手拉着弓，一点声音也没有。
     我: 先生，琴怎么坏的？
@@ -192,6 +195,8 @@ else if IsMissComplete 石壁遗刻
     拓碑人: 我也开始记自己的错了。第一条：晾东西的时候背过身去。
 else if not IsMissComplete 我想成为大侠
     拓碑人: 别摸，那是古迹。少侠若是闲着，先去襄阳{color=orange}同福客栈{/color}见见世面，回头我有事相托。
+else if not Level 20
+    拓碑人: 我倒是缺个帮手。只是近来总有飞龙寨的人在崖下转悠，少侠不到{color=orange}20级{/color}，我怕得先给你拓一块碑。
 else
     拓碑人: 人人上华山都看剑，没人看石头。这壁上的字不知是谁刻的，下一场雨，少一笔。
     拓碑人: 纸经不住山风，得用布。我的布使完了，连里衣都使完了。
