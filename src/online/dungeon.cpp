@@ -31,6 +31,11 @@ constexpr int HighestLevel(int tier) { return 40 + 5 * tier; }
 
 }  // namespace
 
+BattleTerms DungeonTerms(int tier) {
+  const auto& names = kTiers[tier].enemys;
+  return {.enemys = {names.begin(), names.end()}, .isfuben = tier};
+}
+
 std::vector<const Equip*> DungeonPool(const GameData& catalogue, int tier) {
   std::vector<const Equip*> pool;
   for (const Equip& piece : catalogue.Equip) {
@@ -85,8 +90,7 @@ void Dungeon::FubenOpen() {
 void Dungeon::FubenChoose(int tier) {
   CloudText& energy = account.userother.energy;
   if (Amount(energy) < kEnergyPerBattle) return core.feedback.InfoShow("精力不足！");
-  const auto& names = kTiers[tier].enemys;
-  if (!battle.Start({.enemys = {names.begin(), names.end()}, .isfuben = tier})) return;
+  if (!battle.Start(DungeonTerms(tier))) return;
   AddAmount(energy, -kEnergyPerBattle);  // reaches the backend with the next push
   ShowEnergy();
 }

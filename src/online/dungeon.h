@@ -9,6 +9,7 @@ namespace vantrell {
 
 inline constexpr int kDungeonTiers = 9;
 
+BattleTerms DungeonTerms(int tier);
 /// The templates that a tier's reward cards are drawn from.
 std::vector<const Equip*> DungeonPool(const GameData& catalogue, int tier);
 /// The cards of one victory, all of one rarity.

@@ -20,7 +20,8 @@ struct Options {
 };
 
 /// Plays one career to its end. `missions` gains the names of all that the game has.
-Journal Play(const Career& career, int seed, const Options& options, std::set<std::string>& missions) {
+Journal Play(const Career& career, int seed, const Options& options,
+             std::set<std::string>& missions) {
   LogCapture log;
   Run run(seed);
   Journal& journal = run.session.journal;

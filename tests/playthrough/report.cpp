@@ -67,7 +67,8 @@ std::string BattleTable(std::span<const Journal> journals) {
 std::string DungeonTable(std::span<const Journal> journals) {
   std::map<std::string, std::map<int, std::vector<bool>>> tiers;
   for (const Journal& journal : journals) {
-    for (const Bout& bout : journal.dungeonBouts) tiers[bout.mission][bout.level].push_back(bout.won);
+    for (const Bout& bout : journal.dungeonBouts)
+      tiers[bout.mission][bout.level].push_back(bout.won);
   }
   std::string table;
   for (const auto& [tier, levels] : tiers) {

@@ -30,6 +30,8 @@ int ExpOf(const Mission& mission) {
   return reward == mission.Reward.end() ? 0 : int{reward->Num};
 }
 
+std::string StepName(int step) { return step == kOffer ? "start" : fmt::format("step {}", step); }
+
 /// The talk panel's own option for that step, as a move.
 Move OptionFor(std::string_view mission, int step, std::string_view person) {
   for (const TalkOption& offer : MissionDetail()) {
@@ -116,8 +118,8 @@ std::optional<Step> Run::NextStep(const Plan& plan) const {
 }
 
 bool Run::IsDue(const Plan& plan) {
-  const Progress& so = progress[plan.Name];
-  if (so.putOff || session.hero().Level < std::max(plan.level, so.notBefore)) return false;
+  const Progress& state = progress[plan.Name];
+  if (state.putOff || session.hero().Level < std::max(plan.level, state.notBefore)) return false;
   return session.core().lookups.IsMissComplete(plan.Name) || NextStep(plan);
 }
 
@@ -128,35 +130,37 @@ void Run::Pursue(const Plan& plan) {
     return session.core().lookups.IsMissComplete(plan.Name) ||
            (stepBefore != kOffer && StepOf(plan) == kOffer);
   };
-  Progress& so = progress[plan.Name];
+  Progress& state = progress[plan.Name];
   try {
     double since = session.Minutes();
     for (int tries = 0, last = kOffer; !isOver(last); ++tries) {
       const std::optional<Step> step = NextStep(plan);
       if (!step) return;
-      if (step->step != last) tries = 0, since = session.Minutes();
+      if (step->step != last) {
+        tries = 0;
+        since = session.Minutes();
+      }
       if (tries == kMostTries)
         throw PlayError(fmt::format("step {} of {} leads nowhere", last, plan.Name));
       last = step->step;
       Take(plan, *step);
-      session.NoteChore(
-          fmt::format("{} {}", plan.Name, last == kOffer ? "" : fmt::format("step {}", last)),
-          since);
+      session.NoteChore(fmt::format("{}, {}", plan.Name, StepName(last)), since);
     }
     Finish(plan);
   } catch (const Setback& setback) {
     session.mission.clear();
     session.answers.clear();
     session.Note(fmt::format("{} has to wait: {}", plan.Name, setback.reason));
-    if (++so.setbacks > kMostSetbacks)
+    if (++state.setbacks > kMostSetbacks)
       throw PlayError(fmt::format("{}: {}", plan.Name, setback.reason));
-    so.putOff = true;
-    if (setback.outmatched) so.notBefore = session.hero().Level + 1;
+    state.putOff = true;
+    if (setback.outmatched) state.notBefore = session.hero().Level + 1;
   }
 }
 
 void Run::Take(const Plan& plan, const Step& step) {
   Tidy(session);
+  // Asking too early is what shows the refusals.
   if (secondWay && step.step != kOffer && step.move.kind == Move::kTalk && !step.needs.empty() &&
       !IsBattle(step) && !progress[plan.Name].done) {
     Make(plan, step);
@@ -196,7 +200,7 @@ void Run::Make(const Plan& plan, const Step& step) {
 }
 
 void Run::Finish(const Plan& plan) {
-  for (auto& [name, so] : progress) so.putOff = false;
+  for (auto& [name, state] : progress) state.putOff = false;
   Tidy(session);
   if (std::exchange(progress[plan.Name].done, true)) return;
   session.Note(fmt::format("{} is done", plan.Name));
@@ -221,7 +225,7 @@ void Run::KeepUp() {
 }
 
 void Run::Train(const Route& route) {
-  for (auto& [name, so] : progress) so.putOff = false;
+  for (auto& [name, state] : progress) state.putOff = false;
   // The two errands that pay best take turns with the notice board.
   std::vector<std::pair<int, const Plan*>> errands;
   for (const Plan& plan : route) {

@@ -47,7 +47,6 @@ void Session::GoHome() {
 
 void Session::Open(std::string_view button) {
   GoHome();
-
   if (!Contains(player.Text("bar"), button)) Tap("更多");
   Tap(button);
 }

@@ -69,7 +69,7 @@ class Session {
   std::string mission;   // whose battle is expected; empty in a fight that the player picks
   std::string drill;     // the skill to use on the practice dummy
   int levelCap = kHeroLevel.most;  // levels above it are left untaken
-  int outfittedAt = 0;   // the hero's level on the last round of the shops
+  int outfittedAt = 0;             // the hero's level on the last round of the shops
 
  private:
   void Settle();
