@@ -106,8 +106,8 @@ void MeasureMemory() {
   sitting.Reload(10);
   const double beforeScenes = ResidentMegabytes();
   sitting.Reload(100);
-  Report({"memory after 100 scenes, against before", "MB", ResidentMegabytes(), beforeScenes,
-          kFlat});
+  Report(
+      {"memory after 100 scenes, against before", "MB", ResidentMegabytes(), beforeScenes, kFlat});
 }
 
 const Benchmark kMemory("memory", MeasureMemory);

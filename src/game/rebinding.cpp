@@ -71,6 +71,7 @@ void CheckPlayable(const SaveData& game) {
   Require(AllIndexInto(hero.Skill, std::ssize(game.Skill)), "a battle skill does not exist");
   Require(hero.State.size() >= Character::kStateCount, "the hero lacks some of the eight states");
   Require(FindLast(game.Map, game.Mapname), "the world lacks the hero's place ", game.Mapname);
+  Require(hero.Level >= 0, "the hero's level is below zero");
 
   for (const Equip& piece : game.Equip) {
     Require(

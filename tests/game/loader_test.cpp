@@ -93,6 +93,7 @@ TEST_F(LoaderTest, ASlotThatCannotBePlayedSaysSoAndIsLeftAlone) {
       spoiled([](SaveData& game) { game.Character.Skill = {-1}; }),
       spoiled([](SaveData& game) { game.Character.State.pop_back(); }),
       spoiled([](SaveData& game) { game.Mapname = "乌有乡"; }),
+      spoiled([](SaveData& game) { game.Character.Level = std::numeric_limits<int>::min(); }),
       spoiled([](SaveData& game) { game.Skill = {{.Name = "无表之功"}}; }),
   };
   BackToTitle();
