@@ -60,10 +60,10 @@ void Market::MarketShow() {
   if (QuantityDialog& dialog = PanelMarket.sell; dialog.IsShown()) {
     const int units = dialog.quantity.Value();
     const int price = DemandFor(gongjuren)->Num;
-    const int margin = price - save.DepotGoods[gongjuren].Price;
+    const std::int64_t margin = std::int64_t{price} - save.DepotGoods[gongjuren].Price;
     dialog.preview.SetText(fmt::format("出售：{}\n获得：{}\n{}：{}", units,
                                        General(Amount(units, price)), margin > 0 ? "盈利" : "亏损",
-                                       General(Amount(units, std::abs(margin)))));
+                                       General(Amount(units, Saturate(std::abs(margin))))));
   }
 }
 
@@ -76,7 +76,7 @@ void Market::OfferToBuy(int index) {
   gongjuren = index;
   const LimitNum& good = core.saveData.MarketGoods[index];
   const int affordable = core.hero.Money() / std::max(good.Num, 1);
-  const int room = std::max(core.saveData.Depotnum - MarketNum(), 0);
+  const int room = std::max(Saturate(std::int64_t{core.saveData.Depotnum} - MarketNum()), 0);
   Ask(PanelMarket.buy, good.Name, std::min(affordable, room));
 }
 

@@ -65,6 +65,20 @@ TEST_F(MarketTest, ADamagedStockCountsAsNone) {
   EXPECT_EQ(core().saveData.DepotGoods[0].Price, 130);
 }
 
+TEST_F(MarketTest, TheLowestNumbersOfADamagedDepotDoNotWrapRound) {
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  Open(1000, {{"米", kLowest, 1}, {"茶叶", 1, kLowest}});
+  player.Tap("名字：米");
+  Confirm(2);
+  EXPECT_THAT(player.Screen(), Shows("购买成功"));
+
+  core().saveData.DepotGoods[0].Price = kLowest;
+  player.Tap("仓库");
+  player.Tap("名字：米");
+  player.Set("quantity", 1);
+  EXPECT_THAT(player.Screen(), Shows("盈利"));
+}
+
 TEST_F(MarketTest, RoomIsBoughtUntilTheDepotIsAtItsLargest) {
   core().saveData.Depotnum = 998;
   Open(25'000, {});
