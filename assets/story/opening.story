@@ -2,7 +2,9 @@ flowchart MainFlowChart
 
 # Both roads accept the mission before the first day begins, so that its automatic save holds it.
 == 游戏开始
+> FlowMask
 旁白: 你最后记得的，是一个很大的浪头。
+> FlowMask
 旁白: 再睁眼时，头顶是一根陌生的房梁，梁上挂着三条咸鱼，正齐齐地望着你。
 旁白: 你觉得身上有点咸。低头一看，有人正往你胸口撒盐。
 李游乐: 哎呀，醒了！兄台莫怪，我们村捞上来的东西，一律先这么处理。
