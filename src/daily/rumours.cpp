@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/text.h"
+#include "world/steward.h"
 #include "world/story_bridge.h"
 #include "world/travel.h"
 
@@ -105,7 +105,7 @@ std::vector<Npc*> Rumours::Receivers() const {
   for (const Map& node : core.saveData.Map) {
     for (const std::string& name : node.Content) {
       const int index = HasNpc(core.saveData, name);
-      if (index < 0 || Contains(name, "总管") || IsHushed(name, core.hero.School)) continue;
+      if (index < 0 || IsSteward(name) || IsHushed(name, core.hero.School)) continue;
       if (Npc& npc = core.saveData.Npc[index]; npc.Kind != "物体") receivers.push_back(&npc);
     }
   }

@@ -247,6 +247,12 @@ class ScriptReader {
 
 }  // namespace
 
+const Step& Upcoming(const Block& block, int position) {
+  while (const auto* skip = std::get_if<Skip>(&block.steps[position].action))
+    position = skip->target;
+  return block.steps[position];
+}
+
 Script ReadScript(std::string_view text, const std::string& file) {
   return ScriptReader(text, file).Read();
 }

@@ -84,6 +84,9 @@ struct Block {
 
 using Script = std::vector<Block>;
 
+/// The first step from `position` on that does something.
+const Step& Upcoming(const Block& block, int position);
+
 /// Throws a `FileError` that starts with "file:line: ".
 Script ReadScript(std::string_view text, const std::string& file);
 

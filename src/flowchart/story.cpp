@@ -118,7 +118,7 @@ void Story::Perform(const Say& say) {
   if (say.speaker == kHeroSpeaker) speaker = m_player.name;
 
   scenes.back().state = Scene::State::kWaiting;
-  const bool beforeMenu = std::holds_alternative<Menu>(Upcoming(scenes.back()).action);
+  const bool beforeMenu = std::holds_alternative<Menu>(scenes.back().Next().action);
   dialogue.Say(speaker, portrait, Expand(say.text), beforeMenu, [this] { Resume(); });
 }
 
@@ -170,7 +170,7 @@ void Story::Perform(const Command& command) {
   scenes[caller].state = Scene::State::kRunning;
 
   // With nothing left to do, the caller must not count as executing under the block it started.
-  if (std::holds_alternative<End>(Upcoming(scenes[caller]).action)) {
+  if (std::holds_alternative<End>(scenes[caller].Next().action)) {
     scenes.erase(scenes.begin() + static_cast<std::ptrdiff_t>(caller));
   }
 }
@@ -210,14 +210,6 @@ bool Story::Holds(const Condition& condition) const {
 std::string Story::Expand(const std::string& text) const {
   return ReplaceAll(ReplaceAll(text, "{我}", ui::Literal(m_player.name)), "{Name}",
                     NextFlowChart.Name);
-}
-
-const Step& Story::Upcoming(const Scene& scene) {
-  const Step* step = &scene.block->steps[scene.position];
-  while (const auto* skip = std::get_if<Skip>(&step->action)) {
-    step = &scene.block->steps[skip->target];
-  }
-  return *step;
 }
 
 void Story::Report(const std::string& fault) const {

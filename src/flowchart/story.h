@@ -70,6 +70,8 @@ class Story {
  private:
   /// A block that is executing.
   struct Scene {
+    const Step& Next() const { return Upcoming(*block, position); }
+
     enum class State { kRunning, kCalling, kWaiting };
 
     const Block* block;
@@ -101,8 +103,6 @@ class Story {
 
   bool Holds(const Condition& condition) const;
   std::string Expand(const std::string& text) const;
-  /// The next step that does something.
-  static const Step& Upcoming(const Scene& scene);
   void Report(const std::string& fault) const;
 
   Dialogue dialogue;

@@ -152,10 +152,10 @@ class GameManager : public Scene {
   // In connections.cpp.
   void ConnectFeatures();
   void ConnectStory();
-  void BuildMenus();
   void ConnectBattle();
   void ConnectOnline();
   void ConnectDailyLife();
+  void BuildMenus();
 
   /// The frame tick.
   void dskfj(float seconds, bool back);

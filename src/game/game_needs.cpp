@@ -3,6 +3,7 @@
 namespace vantrell {
 
 void GameManager::ListNeeds(Needs& needs) {
+  // World and story
   Travel::ListNeeds(needs);
   Merchants::ListNeeds(needs);
   GiftGiving::ListNeeds(needs);

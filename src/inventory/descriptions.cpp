@@ -24,7 +24,7 @@ std::string Gains(const Book& book) {
     const double gain = AtLevel(add.Num, book.Level);
     const bool isShare = gain >= 0 && gain < 1;
     text += fmt::format("\n{}{}{}", add.Name, gain < 0 ? "" : "+",
-                        isShare ? General(gain * 100) + "%" : General(gain));
+                        isShare ? Percent(gain) : General(gain));
   }
   return text;
 }

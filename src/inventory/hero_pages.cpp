@@ -27,7 +27,6 @@ void FillVital(ui::Gauge& bar, std::string_view name, double value, double limit
 
 std::string Whole(int value) { return std::to_string(value); }
 std::string Fixed(double value) { return TwoDecimals(value); }
-std::string Percent(double share) { return General(share * 100) + "%"; }
 
 }  // namespace
 

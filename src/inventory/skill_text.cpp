@@ -1,7 +1,5 @@
 #include "inventory/skill_text.h"
 
-#include <algorithm>
-
 #include "inventory/levels.h"
 #include "inventory/specials.h"
 
@@ -73,7 +71,7 @@ std::string EffectLine(const Skill& skill) {
   const double factor = AtLevel(skill.Multi, skill.Level);
   const Wording* art = skill.Kind == "内功" ? FindLast(kInternalArts, skill.Name) : nullptr;
   return art ? fmt::format(fmt::runtime(art->text), General(factor))
-             : fmt::format("\n造成{}%普通攻击的伤害", General(factor * 100));
+             : fmt::format("\n造成{}普通攻击的伤害", Percent(factor));
 }
 
 }  // namespace
@@ -87,7 +85,7 @@ std::string SkillEffectText(const Skill& skill) {
   std::string text = fmt::format("\n消耗{}{}{}", AtLevel(skill.Mp, skill.Level),
                                  CostsBlood(skill) ? "生命" : "内力", EffectLine(skill));
   for (const AddState& state : skill.State) {
-    text += fmt::format("\n有{}%的几率{}获得{}层{}", General(state.Possibility * 100), state.Target,
+    text += fmt::format("\n有{}的几率{}获得{}层{}", Percent(state.Possibility), state.Target,
                         state.Layer, StateName(state.Name));
   }
   return text + fmt::format("\n目标人数：{}名{}\n攻击次数：{}", AtLevel(skill.Target, skill.Level),

@@ -19,7 +19,7 @@ void Master(Core& core, Book& book) {
   if (core.lookups.WhatSkill(book.Learn) >= 0) return core.grants.AddSkill(book.Learn);
 
   if (book.Name == "先天功") book.Learn = "战斗中生命为0时有15%几率生命回复25%";
-  if (book.Learn == "挥刀自宫") {
+  if (book.Learn == kSelfMutilation) {
     core.hero.Profile = "Character10";
     core.hero.SetName("东方不败");
   }

@@ -7,6 +7,8 @@
 namespace vantrell {
 
 inline constexpr int kBattleSetSize = 20;
+/// The `Book::Learn` that changes the hero instead of teaching a skill.
+inline constexpr std::string_view kSelfMutilation = "挥刀自宫";
 
 /// Spends skill points on the manual's next level.
 void BookUse(Core& core, int index);

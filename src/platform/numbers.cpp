@@ -58,6 +58,7 @@ std::string TwoDecimalsWith(double value, int precision) {
 
 std::string General(double value) { return GeneralWith(value, kDoubleDigits); }
 std::string General(float value) { return GeneralWith(value, kSingleDigits); }
+std::string Percent(double share) { return General(share * 100) + "%"; }
 std::string TwoDecimals(double value) { return TwoDecimalsWith(value, kDoubleDigits); }
 std::string TwoDecimals(float value) { return TwoDecimalsWith(value, kSingleDigits); }
 

@@ -14,6 +14,8 @@ namespace vantrell {
 std::string General(double value);
 /// The general form of a single-precision number, with at most 7 significant digits.
 std::string General(float value);
+/// A hundred times the share in the general form, and "%".
+std::string Percent(double share);
 /// Exactly two decimals, cut from the general form; a dropped half raises the last digit.
 std::string TwoDecimals(double value);
 std::string TwoDecimals(float value);

@@ -8,6 +8,7 @@
 #include "tools/record_check.h"
 #include "tools/story_check.h"
 #include "ui/picture_book.h"
+#include "world/steward.h"
 
 namespace vantrell {
 
@@ -77,7 +78,7 @@ void CheckPictures(const GameData& catalogue, const Path& art, Report& report) {
     if (node.Kind == Map::kPlace) check("Map" + node.Name);
   }
   for (const Npc& person : catalogue.Npc) check(NpcIcon(person.Name));
-  check(NpcIcon("总管"));
+  check(NpcIcon(StewardOf({})));
   check(catalogue.Character.Profile);
   checkAll("Goods", catalogue.Goods);
   checkAll("Book", catalogue.Book);

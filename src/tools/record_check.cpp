@@ -6,15 +6,16 @@
 #include <set>
 
 #include "inventory/equipment_rules.h"
+#include "inventory/study.h"
 #include "world/merchants.h"
+#include "world/travel.h"
 
 namespace vantrell {
 namespace {
 
-constexpr std::string_view kWorld = "大地图";
 constexpr std::size_t kTradeGoods = 8;
-// `Book::Learn` is a skill, or this word, or the description of what these manuals do in battle.
-constexpr std::string_view kSelfMutilation = "挥刀自宫";
+// `Book::Learn` is a skill, `kSelfMutilation`, or the description of what these manuals do in
+// battle.
 constexpr std::string_view kBattleManuals[] = {"双手互搏", "先天功"};
 
 constexpr std::string_view kNodeKinds[] = {Map::kPlace, Map::kPerson};

@@ -23,9 +23,7 @@ std::vector<std::string> SentBy(const Call& call, Chart chart) {
 }
 
 bool EndsAfter(const Block& block, int position) {
-  const Step* next = &block.steps[position + 1];
-  while (const auto* skip = std::get_if<Skip>(&next->action)) next = &block.steps[skip->target];
-  return std::holds_alternative<End>(next->action);
+  return std::holds_alternative<End>(Upcoming(block, position + 1).action);
 }
 
 /// Follows every path that is played while a block of `MainFlowChart` waits underneath.

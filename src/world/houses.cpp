@@ -7,7 +7,6 @@
 namespace vantrell {
 namespace {
 
-constexpr std::string_view kWorld = "大地图";  // a house stands in one of its regions
 constexpr std::size_t kMostHouses = 5;
 constexpr int kPrice = 50'000;
 constexpr int kFamePrice = 50;

@@ -1,5 +1,7 @@
 #include "world/merchants.h"
 
+#include "inventory/item_picture.h"
+
 namespace vantrell {
 namespace {
 
@@ -73,7 +75,7 @@ void Merchants::InterectAction() {
 
 void Merchants::TradeAction(const Item& item) {
   goods = &item;
-  box.icon.SetPicture("Item" + item.Name, item.Rarity);
+  PresentItem(box.icon, core.gameData, item.Name);
   box.title.SetText(core.lookups.ciname(item.Name));
   box.tradeslider.SetValue(1);
   TradeChange();

@@ -6,11 +6,10 @@ namespace vantrell {
 namespace {
 
 std::vector<std::string> Values(const Npc& npc) {
-  const auto percent = [](double value) { return General(value * 100) + "%"; };
   return {"生命：" + General(npc.Hp),         "内力：" + General(npc.Mp),
           "攻击：" + General(npc.Attack),     "防御：" + General(npc.Defend),
-          "速度：" + General(npc.Speed),      "暴击：" + percent(npc.Crit),
-          "暴伤：" + percent(npc.Critdemage), "闪避：" + percent(npc.Dodge),
+          "速度：" + General(npc.Speed),      "暴击：" + Percent(npc.Crit),
+          "暴伤：" + Percent(npc.Critdemage), "闪避：" + Percent(npc.Dodge),
           fmt::format("拳掌：{}", npc.Quan),  fmt::format("刀剑：{}", npc.Dao),
           fmt::format("棍棒：{}", npc.Gun),   fmt::format("暗器：{}", npc.An),
           fmt::format("内功：{}", npc.Nei),   fmt::format("医术：{}", npc.Yi),

@@ -6,6 +6,7 @@
 
 namespace vantrell {
 
+/// The name of that house's steward.
 std::string StewardOf(std::string_view house);
 bool IsSteward(std::string_view person);
 

@@ -24,6 +24,9 @@ struct PlaceView : ui::Widget {
   ui::Rows<PlaceCard> SceneContent{this, "cards"};
 };
 
+/// The root of the world tree.
+inline constexpr std::string_view kWorld = "大地图";
+
 /// The name that a place or person goes by on its card and in gossip.
 std::string_view ShownName(std::string_view name);
 
