@@ -1,7 +1,7 @@
 #include "battle/arena.h"
 
 #include "battle/fighters.h"
-#include "battle/skill_power.h"
+#include "inventory/levels.h"
 #include "platform/log.h"
 #include "platform/text.h"
 

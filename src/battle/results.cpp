@@ -1,13 +1,9 @@
 #include "battle/results.h"
 
 #include "battle/spoils.h"
+#include "inventory/vouchers.h"
 
 namespace vantrell {
-namespace {
-
-constexpr std::string_view kTreasureTicket = "寻宝券";
-
-}  // namespace
 
 BattleResults::BattleResults(Core& core, const Fight& fight, const BattleTerms& terms)
     : core(core),

@@ -1,5 +1,6 @@
 #include "battle/spoils.h"
 
+#include "inventory/vouchers.h"
 #include "platform/text.h"
 #include "world/story_bridge.h"
 
@@ -67,8 +68,6 @@ struct Worth {
 constexpr Worth kWorths[] = {{"white", 0, 1.6f},  {"lime", 0, 2.8f}, {"cyan", 1, 5.5f},
                              {"purple", 2, 7.5f}, {"red", 4, 10},    {"orange", 7, 15}};
 
-constexpr std::string_view kIdleCard = "挂机卡";
-
 void Roll(const Drops& drops, float draw, std::vector<std::string>& dropped) {
   if (draw < drops.back().below) dropped.emplace_back(BandOf(drops, draw));
 }
@@ -106,7 +105,7 @@ void Teach(Core& core, const BattleUnit& enemy) {
 
 void DropIdleCard(Core& core, const BattleUnit& enemy, std::vector<std::string>& dropped) {
   for (const Item& item : core.gameData.Item) {
-    if (Contains(item.Name, kIdleCard) && ReplaceAll(item.Name, kIdleCard, "") == enemy.m_name &&
+    if (IsIdleCard(item) && ReplaceAll(item.Name, kIdleCard, "") == enemy.m_name &&
         core.draws.Chance(0.03f)) {
       dropped.push_back(item.Name);
     }

@@ -1,6 +1,7 @@
 #include "daily/idle_training.h"
 
 #include "inventory/item_picture.h"
+#include "inventory/vouchers.h"
 #include "platform/text.h"
 
 namespace vantrell {
@@ -20,8 +21,6 @@ std::string MomentText(DateTime moment) {
 }
 
 }  // namespace
-
-bool IsIdleCard(const Item& item) { return Contains(item.Name, "挂机卡"); }
 
 std::optional<int> IdleCardExp(const Item& card) {
   return ParseInt(ReplaceAll(card.Effect, "可进行6小时的挂机，获得经验", ""));

@@ -51,7 +51,6 @@ struct IdleCancelPanel : ui::Panel {
   ui::CloseButton close{this, "继续挂机"};
 };
 
-bool IsIdleCard(const Item& item);
 /// The experience that an idle card's effect text promises; none when it is worded otherwise.
 std::optional<int> IdleCardExp(const Item& card);
 

@@ -1,5 +1,7 @@
 #include "daily/sign_in.h"
 
+#include "inventory/vouchers.h"
+
 namespace vantrell {
 namespace {
 
@@ -14,7 +16,6 @@ constexpr Gift kGifts[] = {{1000, 1, "木头人挂机卡", 2},    {2000, 1, "野
                            {3000, 2, "黑虎王挂机卡", 3},    {4000, 2, "黑虎王挂机卡", 4},
                            {6000, 3, "强盗王挂机卡", 3},    {8000, 3, "飞龙寨主挂机卡", 2},
                            {10'000, 3, "飞龙寨主挂机卡", 4}};
-constexpr std::string_view kTicket = "寻宝券";
 
 bool IsOneDay(DateTime a, DateTime b) {
   return std::chrono::floor<std::chrono::days>(a) == std::chrono::floor<std::chrono::days>(b);
@@ -47,7 +48,7 @@ void SignIn::QianDaoReward(int step) {
   ++core.saveData.Qiandaotimes;
   const Gift& gift = kGifts[step];
   core.grants.AddMoney(gift.money);
-  core.grants.AddItem(kTicket, gift.tickets);
+  core.grants.AddItem(kTreasureTicket, gift.tickets);
   core.grants.AddItem(gift.card, gift.cards);
   ListDays();
 }
@@ -57,7 +58,7 @@ void SignIn::ListDays() {
   for (int step = 0; step < std::ssize(kGifts); ++step) {
     const Gift& gift = kGifts[step];
     const bool claimed = step < core.saveData.Qiandaotimes;
-    const std::string caption = fmt::format("金钱*{}，{}*{}，{}*{}", gift.money, kTicket,
+    const std::string caption = fmt::format("金钱*{}，{}*{}，{}*{}", gift.money, kTreasureTicket,
                                             gift.tickets, gift.card, gift.cards);
     ui::ButtonRow& day = PanelQD.PanelQianDao.Add(claimed ? "已领取" : caption,
                                                   [this, step] { QianDaoReceive(step); });

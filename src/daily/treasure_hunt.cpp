@@ -1,6 +1,7 @@
 #include "daily/treasure_hunt.h"
 
 #include "daily/treasure_rules.h"
+#include "inventory/vouchers.h"
 
 namespace vantrell {
 namespace {
@@ -16,7 +17,6 @@ struct Hunt {
 constexpr Hunt kHunts[] = {{"初级寻宝", "lime", 3, 2, 2.0f},
                            {"中级寻宝", "purple", 5, 3, 2.9f},
                            {"高级寻宝", "orange", 15, 4, 3.8f}};
-constexpr std::string_view kTicket = "寻宝券";
 
 }  // namespace
 
@@ -25,8 +25,9 @@ TreasureHunt::TreasureHunt(Core& core)
       hunts(core.screen, "寻宝", "每口宝箱都有金钱、装备和物品。寻宝券可以靠签到和看视频得到。") {
   for (int tier = 0; tier < std::ssize(kHunts); ++tier) {
     const Hunt& hunt = kHunts[tier];
-    OfferRow& row = hunts.Add(std::string(hunt.title), fmt::format("{}*{}", kTicket, hunt.tickets),
-                              "出发", [this, tier] { BuyTreasure(tier); });
+    OfferRow& row =
+        hunts.Add(std::string(hunt.title), fmt::format("{}*{}", kTreasureTicket, hunt.tickets),
+                  "出发", [this, tier] { BuyTreasure(tier); });
     row.icon.SetPicture("7Close", std::string(hunt.frame));
   }
   PanelTreasure.chest.OnTap([this] { ShowChest(true); });
@@ -35,7 +36,7 @@ TreasureHunt::TreasureHunt(Core& core)
 }
 
 void TreasureHunt::ListNeeds(Needs& needs) {
-  needs.Add(Needs::kItem, kTicket);
+  needs.Add(Needs::kItem, kTreasureTicket);
   ListTreasureNeeds(needs);
 }
 
@@ -47,8 +48,9 @@ void TreasureHunt::Open() {
 void TreasureHunt::BuyTreasure(int tier) {
   if (PanelTreasure.cards.Count() > 0) return;
   const Hunt& hunt = kHunts[tier];
-  if (!core.lookups.ItemCheck(kTicket, hunt.tickets)) return core.feedback.InfoShow("寻宝券不足！");
-  core.grants.AddItem(kTicket, -hunt.tickets);
+  if (!core.lookups.ItemCheck(kTreasureTicket, hunt.tickets))
+    return core.feedback.InfoShow("寻宝券不足！");
+  core.grants.AddItem(kTreasureTicket, -hunt.tickets);
   ShowTickets();
   core.feedback.OnProcess(fmt::format("{}中", hunt.title), hunt.barSeconds);
   routines.Start(CreateTreasure(tier, hunt.waitSeconds));
@@ -73,7 +75,8 @@ void TreasureHunt::ShowChest(bool open) {
 }
 
 void TreasureHunt::ShowTickets() {
-  hunts.purse.SetText(fmt::format("{}：{}", kTicket, core.lookups.ItemNum(kTicket)));
+  hunts.purse.SetText(
+      fmt::format("{}：{}", kTreasureTicket, core.lookups.ItemNum(kTreasureTicket)));
 }
 
 }  // namespace vantrell

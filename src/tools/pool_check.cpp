@@ -9,6 +9,7 @@
 #include "daily/treasure_rules.h"
 #include "inventory/card_generator.h"
 #include "inventory/item_use.h"
+#include "inventory/vouchers.h"
 #include "online/dungeon.h"
 #include "online/gear_exchange.h"
 

@@ -2,6 +2,7 @@
 
 #include "daily/forge.h"
 #include "daily/idle_training.h"
+#include "inventory/vouchers.h"
 #include "inventory/wearing.h"
 #include "playthrough/obtaining.h"
 #include "playthrough/upkeep.h"
