@@ -18,7 +18,7 @@ constexpr int kEasyHerbs[] = {0, 1, 2, 5, 6, 7};
 constexpr std::string_view kGoods = "货物";
 
 constexpr int kPairs = 6;
-using Deck = std::array<int, 2 * kPairs>;
+using Deck = std::array<int, std::size_t{2} * kPairs>;
 constexpr Deck kDeck = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
 
 Deck ShuffleArray(Deck deck, Draws& draws) {

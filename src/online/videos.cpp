@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "inventory/item_picture.h"
+#include "inventory/vouchers.h"
 #include "online/reachability.h"
 #include "platform/log.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 using Notice = Advertising::Notice;
 
-constexpr std::string_view kTicket = "寻宝券";
 constexpr int kTicketsPerView = 2;
 
 struct Subscription {
@@ -56,7 +56,7 @@ Videos::Videos(Core& core, Advertising& advertising)
   advertising.Initialize(settings.appId, settings.appKey);
 }
 
-void Videos::ListNeeds(Needs& needs) { needs.Add(Needs::kItem, kTicket); }
+void Videos::ListNeeds(Needs& needs) { needs.Add(Needs::kItem, kTreasureTicket); }
 
 void Videos::PreLoadAD() {
   for (const Subscription& subscription : kSubscriptions) {
@@ -68,7 +68,7 @@ void Videos::PreLoadAD() {
 }
 
 void Videos::Open() {
-  PresentItem(panel.prize, core.gameData, kTicket);
+  PresentItem(panel.prize, core.gameData, kTreasureTicket);
   ADNumShow();
   panel.Show();
 }
@@ -100,7 +100,7 @@ void Videos::Happened() {
 void Videos::OnAdClosedCallback(bool completed) {
   if (completed) {
     const int watched = ++core.saveData.SaveNum.at(kVideosWatched);
-    core.grants.AddItem(kTicket, kTicketsPerView);
+    core.grants.AddItem(kTreasureTicket, kTicketsPerView);
     core.feedback.InfoShow(fmt::format("当前等级还能播放{}次广告", adlimit - watched));
     advertising.Load(settings.placement);
   } else {

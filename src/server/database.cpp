@@ -144,7 +144,7 @@ void Database::Transaction(const std::function<void()>& work) {
   } catch (...) {
     try {
       Run("ROLLBACK");
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError&) {  // NOLINT(bugprone-empty-catch)
       // The fault has ended the transaction already, and is the one to report.
     }
     throw;

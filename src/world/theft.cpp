@@ -1,6 +1,6 @@
 #include "world/theft.h"
 
-#include "platform/text.h"
+#include "inventory/vouchers.h"
 #include "world/story_bridge.h"
 
 namespace vantrell {
@@ -35,8 +35,8 @@ constexpr float kChancePerLevel = 0.05f;
 constexpr int kFavourLost = 5;
 
 float BaseChance(const Item& item, Draws& draws) {
-  if (item.Name == "寻宝券") return 0.01f;
-  if (Contains(item.Name, "挂机卡")) return 0.02f;
+  if (item.Name == kTreasureTicket) return 0.01f;
+  if (IsIdleCard(item)) return 0.02f;
   const float luck = draws.Between(-0.03f, 0.09f);
   return std::clamp(0.8f - static_cast<float>(item.Buyprice) / 5000 * 0.335f - luck, 0.01f, 0.8f);
 }
