@@ -111,6 +111,7 @@ TEST_F(LoginTest, TheFourthIncidentBansTheDevice) {
   SaveAndLoad();
   player.Wait(6.3);
   EXPECT_THAT(player.Screen(), Shows("异常次数过多，设备已被封禁！"));
+  Shot("device-ban");
   EXPECT_FALSE(HasQuit());
   player.Wait(0.5);
   EXPECT_TRUE(HasQuit());

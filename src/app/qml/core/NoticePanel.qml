@@ -12,7 +12,7 @@ Dialog {
         running: dialog.visible
 
         PropertyAction { target: dialog; property: "opacity"; value: 0 }
-        PauseAnimation { duration: 250 }
+        NumberAnimation { target: dialog; property: "opacity"; to: 0; duration: 250 }
         NumberAnimation { target: dialog; property: "opacity"; to: 1; duration: Theme.fadeTime }
     }
     LabelView {
