@@ -10,14 +10,14 @@ void GameManager::ConnectFeatures() {
   core.grants.equipWanted.Connect([this](const std::string& name, const std::string& rarity) {
     generator.Start(name, rarity, Grants::kEquipSeconds);
   });
-}
-
-void GameManager::ConnectStory() {
   travel.personViewed.Connect([this](const std::string& name) { npcCard.NpcDescription(name); });
   travel.personChosen.Connect([this](const std::string& name) { interaction.NpcInterect(name); });
 #ifdef VANTRELL_DEVELOPER_TOOLS
   giftCodes.testPanelWanted.Connect([this] { tester.Open(); });
 #endif
+}
+
+void GameManager::ConnectStory() {
   DefineStoryChecks(core);
   core.story.vocabulary.waits["progress"] = [this] { return core.feedback.IsProcessing(); };
   core.story.vocabulary.waits["reward"] = [this] { return rewards.IsShown(); };

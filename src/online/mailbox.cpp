@@ -53,7 +53,7 @@ void Mailbox::EmailConfim(const EmailTable& mail) {
   if (!IsUnread(mail)) return;
 
   EmailTable read = mail;
-  read.isnew = "0";
+  read.isnew.emplace("0");
   const auto marked = [this, read] {
     Collect(read);
     account.UpdateUserOther();

@@ -31,7 +31,7 @@ constexpr Column kUser[] = {
     {"username", kName, kRequired | kFixed | kPrivate},
     {"email", Text(wire::kLongestEmail), kRequired | kFixed | kPrivate},
     {"name", Text(wire::kLongestName), kSearchable},
-    {"money", kSigned, kSearchable},  // nothing keeps a hero out of debt
+    {"money", kCounter, kSearchable},
     {"booknum", kCounter, kSearchable},
     {"skillnum", kCounter, kSearchable},
     {"zhanli", kSigned, kSearchable},

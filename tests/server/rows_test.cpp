@@ -188,7 +188,6 @@ TEST_F(ServerRowsTest, BadInputIsRefusedAndChangesNothing) {
 
 TEST_F(ServerRowsTest, QueriesOrderByNumberAndShowOnlyTheLeaderboardsColumns) {
   HttpLine(server.Address()).Join("cat");
-  ann.Call("update", {.table = "_User", .id = annId, .row = {{"money", -5}}});
   ann.Call("update",
            {.table = "_User", .id = annId, .row = {{"name", "甲"}, {"money", 9}, {"mima", "x"}}});
   bob.Call("update", {.table = "_User", .id = bobId, .row = {{"name", "乙"}, {"money", 10}}});
