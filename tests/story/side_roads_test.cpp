@@ -1,6 +1,5 @@
 // The roads through the written story that a sensible player does not take.
 
-#include "game/game_manager.h"
 #include "support/game_test.h"
 #include "support/talking.h"
 
