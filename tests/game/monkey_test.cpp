@@ -1,5 +1,6 @@
 #include "support/monkey.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/game_manager.h"
@@ -20,7 +21,16 @@ class MonkeyTest : public TitleTest {
  protected:
   static constexpr int kActionsPerLife = 4000;
 
-  MonkeyTest() { draws = Draws(seed); }
+  MonkeyTest() {
+    draws = Draws(seed);
+    // Under VANTRELL_SHOTS, a picture of each panel as the monkey first finds it.
+    if (!std::getenv("VANTRELL_SHOTS")) return;
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    monkey.onFirstVisit = [this, test](std::string panel) {
+      std::ranges::replace(panel, '/', '-');
+      Shot(fmt::format("{}.{}", test, panel));
+    };
+  }
 
   ~MonkeyTest() override {
     if (!std::getenv("VANTRELL_ACTIONS")) return;

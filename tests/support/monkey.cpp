@@ -127,11 +127,12 @@ void Monkey::Age() {
 
 void Monkey::Act() {
   const std::vector<ui::Widget*> controls = AwaitControls();
-  ++panels[player.TopPanel()];
+  const std::string top = player.TopPanel();
+  if (++panels[top] == 1 && onFirstVisit) onFirstVisit(top);
   ++made;
   if (RunErrand()) return;
 
-  const bool atHome = player.TopPanel() == kHome;
+  const bool atHome = top == kHome;
   if (whim.Chance(0.12f)) return Dawdle();
   if (whim.Chance(0.003f)) return player.Back();
   if (whim.Chance(0.01f)) return UpsetNetwork();

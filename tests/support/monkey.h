@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class Monkey {
 
   /// Those that it may sign in to, made by `HttpLine::Join`.
   std::vector<std::string> accounts;
+  /// Called with a panel's name when it is on top for the first time, before anything is done
+  /// there.
+  std::function<void(const std::string& panel)> onFirstVisit;
 
  private:
   void Act();
