@@ -41,6 +41,18 @@ TEST_F(CraftsTest, ForgingYieldsAPieceOfTheBandAsRareAsItsMaterial) {
   EXPECT_EQ(player.Text("held"), "持有：0");
 }
 
+TEST_F(CraftsTest, TheSmithOpensOnTheWareAskedFor) {
+  Visit(player, "铁匠铺老板", "打造");
+  player.Tap("打一件兵器。");
+  player.Tap("关闭");
+  core().grants.AddItem("劣质的布料", 3);
+  // The window must draw the count of a page that was hidden when the panel was last shown.
+  Visit(player, "铁匠铺老板", "打造");
+  player.Tap("做一身行头。");
+  EXPECT_EQ(player.Text("use"), "消耗材料：劣质的布料*2");
+  EXPECT_EQ(player.Text("held"), "持有：3");
+}
+
 TEST_F(CraftsTest, WithNothingToForgeNothingIsOfferedOrTaken) {
   core().gameData.Equip.clear();
   core().grants.AddItem("木头", 3);

@@ -27,7 +27,7 @@ Sheet {
                 PictureView { widget: page.widget.material; size: Theme.largeIcon }
                 ColumnLayout {
                     LabelView { widget: page.widget.use; Layout.fillWidth: true }
-                    LabelView { widget: page.widget.held; color: Theme.quietText }
+                    LabelView { widget: page.widget.held; color: Theme.quietText; Layout.fillWidth: true }
                 }
             }
         }
