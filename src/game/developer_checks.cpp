@@ -1,6 +1,7 @@
 #include "game/developer_checks.h"
 
-#include <ranges>
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "platform/log.h"
@@ -46,16 +47,18 @@ void UnUseNpc(Core& core) { ListUnpictured(core, "Npc", core.gameData.Npc); }
 void UnUseItem(Core& core) { ListUnpictured(core, "Item", core.gameData.Item); }
 
 void UnUseBook(Core& core) {
-  const auto hasGains = [](const Book& book) {
+  std::vector<Book> withGains;
+  std::ranges::copy_if(core.gameData.Book, std::back_inserter(withGains), [](const Book& book) {
     return !book.Add.empty() && !book.Add.front().Name.empty();
-  };
-  ListUnpictured(core, "Book", core.gameData.Book | std::views::filter(hasGains), &Grants::AddBook);
+  });
+  ListUnpictured(core, "Book", withGains, &Grants::AddBook);
 }
 
 void UnUseSkill(Core& core) {
-  const auto hasPower = [](const Skill& skill) { return !skill.Multi.empty(); };
-  ListUnpictured(core, "Skill", core.gameData.Skill | std::views::filter(hasPower),
-                 &Grants::AddSkill);
+  std::vector<Skill> withPower;
+  std::ranges::copy_if(core.gameData.Skill, std::back_inserter(withPower),
+                       [](const Skill& skill) { return !skill.Multi.empty(); });
+  ListUnpictured(core, "Skill", withPower, &Grants::AddSkill);
 }
 
 void MapNpc(const Core& core) {

@@ -1,7 +1,5 @@
 #include "online/chat.h"
 
-#include <ranges>
-
 #include "online/foreign_text.h"
 #include "platform/log.h"
 
@@ -44,10 +42,10 @@ void Chat::CloudChatUpdate() {
 
 void Chat::Show(const std::vector<MyGameTable>& newestFirst) {
   std::vector<std::string> lines;
-  for (const MyGameTable& row : std::views::reverse(newestFirst)) {
-    if (!row.Password) continue;
-    lines.push_back(fmt::format("<color=cyan>{}：</color>{}", OneLine(row.Account.value_or("")),
-                                OneLine(*row.Password)));
+  for (auto row = newestFirst.rbegin(); row != newestFirst.rend(); ++row) {
+    if (!row->Password) continue;
+    lines.push_back(fmt::format("<color=cyan>{}：</color>{}", OneLine(row->Account.value_or("")),
+                                OneLine(*row->Password)));
   }
   if (lines == shown) return;  // a player who has scrolled back stays there
   shown = std::move(lines);

@@ -1,5 +1,7 @@
 #include "world/end_keys.h"
 
+#include <algorithm>
+
 #include "world/story_bridge.h"
 
 namespace vantrell {
@@ -41,7 +43,7 @@ EndKey PayFirst(EndKey key, int price) {
 /// Answers whether the hero has the items, and then takes them.
 EndKey Deliver(Text name, const std::vector<Wanted>& items, Text passed, Text failed) {
   EndKey key = TakeFirst(Ask(name, {}, passed, failed), items);
-  std::ranges::rotate(key.passed, key.passed.end() - 1);
+  std::rotate(key.passed.begin(), key.passed.end() - 1, key.passed.end());
   return key;
 }
 
