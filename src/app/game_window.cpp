@@ -121,6 +121,8 @@ bool GameWindow::LoadAhead() {
     if (std::ranges::count(kLoadedAhead, child->Name()) == 0) continue;
     auto& panel = static_cast<ui::Panel&>(*child);
     if (items.contains(&panel)) continue;
+    // Filled first, so that the rows in view get their items now and not when it opens.
+    director.Handle([&](ui::Screen&) { panel.Prepare(); });
     LoadPanel(panel);
     return true;
   }

@@ -39,7 +39,9 @@ ListPanels::ListPanels(Core& core, Descriptions& descriptions)
           {&PanelCharacter, &ListPanels::ShowHero}, {&PanelItem, &ListPanels::ListItems},
           {&PanelEquip, &ListPanels::ListPieces},   {&PanelBook, &ListPanels::ListBooks},
           {&PanelSkill, &ListPanels::ListSkills},   {&PanelMission, &ListPanels::ListMissionsIn}} {
-  for (const Page& page : pages) {
+  for (int key = 0; key < std::ssize(pages); ++key) {
+    const Page& page = pages[key];
+    page.panel->OnPrepare([this, key] { BuildFirstTab(static_cast<Key>(key)); });
     page.panel->tabs.SetShown(page.panel != &PanelBook);
     page.panel->tabs.OnChange([this, panel = page.panel] {
       CreateItem();
@@ -56,11 +58,15 @@ ListPanels::ListPanels(Core& core, Descriptions& descriptions)
 
 void ListPanels::OpenPanel(Key key) {
   MapName = key;
-  TabbedPanel& panel = *pages[key].panel;
-  panel.tabs.SetValue(0);
-  CreateItem();
-  panel.Replay();
-  panel.Show();
+  BuildFirstTab(key);
+  pages[key].panel->Replay();
+  pages[key].panel->Show();
+}
+
+void ListPanels::BuildFirstTab(Key key) {
+  const Page& page = pages[key];
+  page.panel->tabs.SetValue(0);
+  (this->*page.build)(page.panel->tabs.Chosen());
 }
 
 void ListPanels::CreateItem() {

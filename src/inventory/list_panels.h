@@ -69,6 +69,8 @@ class ListPanels {
     void (ListPanels::*build)(const std::string& tab);
   };
 
+  /// Builds its first tab, as `OpenPanel` would, without showing it.
+  void BuildFirstTab(Key key);
   void ShowHero(const std::string& tab);
   void ListItems(const std::string& tab);
   void ListPieces(const std::string& tab);

@@ -29,6 +29,10 @@ void Panel::Raise() {
   screen.Restack(*this, true);
 }
 
+void Panel::Prepare() {
+  if (prepare && !face.shown) prepare();
+}
+
 Panel* Screen::Top() const {
   const auto overlays = std::ranges::lower_bound(stack, Layer::kOverlay, {}, &Panel::layer);
   return overlays == stack.begin() ? nullptr : *std::prev(overlays);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,11 +32,16 @@ class Panel : public Widget {
   /// Shows it on top of its layer, wherever it was.
   void Raise();
 
+  /// Fills it while it is hidden, for a window that draws it ahead of being shown.
+  void OnPrepare(std::function<void()> handler) { prepare = std::move(handler); }
+  void Prepare();
+
  private:
   friend class Screen;
 
   Screen& screen;
   const Layer layer;
+  std::function<void()> prepare;
 };
 
 /// The root of a scene's widgets. It orders the panels and decides what input can reach.

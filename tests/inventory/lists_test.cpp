@@ -1,4 +1,5 @@
 #include "core/level_up.h"
+#include "inventory/equipment_rules.h"
 #include "inventory/goods_rows.h"
 #include "support/game_test.h"
 
@@ -54,6 +55,30 @@ TEST_F(ListsTest, ItemsLieUnderTheTabOfTheirKindInTheOrderOfTheSave) {
   player.Tap("关闭");
   player.Tap("物品");
   EXPECT_EQ(player.Text("rows"), consumables);
+}
+
+TEST_F(ListsTest, APanelFilledAheadStaysHiddenAndOpensOnWhatIsOwnedThen) {
+  const std::string tab(EquipSlots().front().Name);
+  core().saveData.Item = {{.Name = "甲", .Kind = "丹药", .Num = 2},
+                          {.Name = "乙", .Kind = "礼物", .Num = 3}};
+  core().saveData.Equip = {{.Name = "木剑", .Kind = tab}};
+  player.Tap("物品");
+  ui::Widget& pieces = **std::ranges::find(player.director.Widgets().Children(), "inventory/Equip",
+                                           &ui::Widget::Name);
+  player.director.Handle([&](ui::Screen&) { static_cast<ui::Panel&>(pieces).Prepare(); });
+  EXPECT_FALSE(pieces.IsShown());
+  EXPECT_EQ(player.TopPanel(), "inventory/Item");
+  const ui::Widget& rows = **std::ranges::find(pieces.Children(), "rows", &ui::Widget::Name);
+  EXPECT_EQ(rows.Children().size(), 1);
+
+  // The open panel is still the one that its tabs rebuild.
+  player.Tap("杂项");
+  EXPECT_EQ(player.Text("rows"), "乙\n3\n出售\n使用\n");
+
+  core().saveData.Equip.push_back({.Name = "柴刀", .Kind = tab});
+  player.Tap("关闭");
+  player.Tap("装备");
+  EXPECT_THAT(player.Text("rows"), ShowsAll("木剑", "柴刀"));
 }
 
 TEST_F(ListsTest, AMissionShowsItsTargetAndEveryKindOfReward) {
