@@ -44,7 +44,10 @@ Feedback::Feedback(ui::Screen& screen, ui::Log& log)
   Info.Show();
 }
 
-void Feedback::InfoShow(std::string text) { Info.toasts.Add().SetText(std::move(text)); }
+void Feedback::InfoShow(std::string text) {
+  if (Info.toasts.Count() == ToastPanel::kMostAtOnce) Info.toasts.Remove(Info.toasts[0]);
+  Info.toasts.Add().SetText(std::move(text));
+}
 
 void Feedback::OpenCheck(std::string text) {
   PanelCheck.Show();

@@ -19,6 +19,8 @@ struct AutoDestory : ui::LabelRow {
 
 struct ToastPanel : ui::Panel {
   using Panel::Panel;
+  /// More would cover the panel beneath; the oldest gives way to a new one.
+  static constexpr int kMostAtOnce = 4;
   ui::Rows<AutoDestory> toasts{this, "toasts"};
 };
 

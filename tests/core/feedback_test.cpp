@@ -17,6 +17,38 @@ TEST_F(FeedbackTest, AToastLivesByItsLengthWithItsTags) {
   EXPECT_EQ(player.Text("toasts"), "");
 }
 
+TEST_F(FeedbackTest, ABurstOfToastsKeepsTheNewestOverAPanelThatStillTakesTaps) {
+  player.Tap("更多");
+  for (const char* text :
+       {"获得<color=purple>九阳神功残卷</color>*1", "金钱+32954", "已拥有此秘籍！",
+        "学会武功：<color=orange>乾坤大挪移</color>", "今日已签到！"}) {
+    core().feedback.InfoShow(text);
+  }
+  player.Wait(0.1);
+  Shot("toasts");
+  EXPECT_EQ(player.Text("toasts"),
+            "金钱+32954\n已拥有此秘籍！\n学会武功：乾坤大挪移\n今日已签到！\n");
+
+  player.Tap("拍卖行");  // under the toasts
+  EXPECT_EQ(
+      player.Text("toasts"),
+      "已拥有此秘籍！\n学会武功：乾坤大挪移\n今日已签到！\n你还未登录，请在游戏设置里登录！\n");
+  // Those that stay keep their times.
+  player.Wait(0.7);
+  EXPECT_EQ(player.Text("toasts"), "学会武功：乾坤大挪移\n你还未登录，请在游戏设置里登录！\n");
+}
+
+TEST_F(FeedbackTest, ANoticeBlocksUntilItsOpenerClosesIt) {
+  core().feedback.OpenCheck("获取数据中……");
+  player.Wait(0.5);
+  Shot("notice");
+  EXPECT_THAT(player.Screen(), Shows("获取数据中……"));
+  EXPECT_FALSE(player.CanTap("更多"));
+  core().feedback.CloseCheck();
+  player.Wait(0);
+  EXPECT_TRUE(player.CanTap("更多"));
+}
+
 TEST_F(FeedbackTest, TheLogKeepsItsNewestTwentyLines) {
   for (int i = 1; i <= 21; ++i) core().feedback.MessageShow(fmt::format("第{}行", i));
   player.Wait(0);
