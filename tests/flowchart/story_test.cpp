@@ -34,6 +34,31 @@ TEST_F(StoryTest, ATapCompletesTheLineAndTheNextGoesOn) {
   EXPECT_EQ(player.Text("choices"), "甲\n乙\n");
 }
 
+TEST_F(StoryTest, ALongLineAndAMenuOfManyOptionsStayOnTheScreen) {
+  const std::string line =
+      "总管抖开一张早就画好的图纸：扩建一次{color=orange}100000{/color}文，能多住五个人，"
+      "最多扩到三级。图上最大的那间写着“{color=red}总管房{/color}”，旁边还有一行小字。";
+  const std::string read =
+      "总管抖开一张早就画好的图纸：扩建一次100000文，能多住五个人，"
+      "最多扩到三级。图上最大的那间写着“总管房”，旁边还有一行小字。";
+  std::string menu;
+  for (const char* option :
+       {"黄书一本（300金钱）", "黄书十本（3000金钱）", "西厢记（2500金钱）",
+        "问问他这些书都是从哪儿来的，顺便打听一下最近城里的消息。", "还价", "再看看", "不买了。"}) {
+    menu += fmt::format("? {}\n    > Note {}\n", option, option);
+  }
+  PlayScript("迎福客栈掌柜: " + line + "\n旁白: " + line + "\n" + menu);
+  player.Tap("next");
+  Shot("story_line");
+  EXPECT_THAT(player.Screen(), ShowsAll("迎福客栈掌柜", read));
+  player.Tap("next");
+  player.Tap("next");
+  Shot("story_menu");
+  EXPECT_EQ(player.Text("line"), read);
+  player.Tap("不买了。");
+  EXPECT_THAT(notes, ElementsAre("不买了。"));
+}
+
 TEST_F(StoryTest, MenusNestAndConditionsChoose) {
   core().saveData.Item.push_back({.Name = "信物", .Num = 2});
   story().NextFlowChart.Name = "检查可以";

@@ -55,6 +55,8 @@ TEST_F(DeveloperToolsTest, TheTestPanelRaisesASkillNoHigherThanItsTables) {
   player.Game().tester.Open();
   player.Type("subject", "绵掌");
   player.Tap("获得武功");
+  Shot("test_panel");
+  EXPECT_THAT(player.Screen(), ShowsAll("学会武功", "绵掌"));
   Skill& skill = *FindLast(core().saveData.Skill, "绵掌");
   skill.Level = skill.TopLevel() - 1;
   player.Tap("武功升级");

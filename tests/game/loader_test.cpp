@@ -113,6 +113,7 @@ TEST_F(LoaderTest, ThePlainCatalogueLoadsWhereTheWrappedOneIsMissing) {
   WriteFile(data.path / kPlainCatalogueFile, R"({"Goods":[{"Name":"米"}]})");
   WriteFile(data.path / "story/one.story", "flowchart NextFlowChart\n== 无人问津");
   player.Game().loader.InitializeTest(data.path);
+  EXPECT_EQ(player.TopPanel(), "game/Loading");  // for the one frame that loading takes
   player.Wait(0);
   EXPECT_EQ(core().gameData.Goods.at(0).Name, "米");
 

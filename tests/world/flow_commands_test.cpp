@@ -87,8 +87,13 @@ TEST_F(FlowCommandsTest, TheTenthSortingMovesTheMissionOnAndTheCountStartsOver) 
 }
 
 TEST_F(FlowCommandsTest, ASceneCanBeReadWhileTheMaskHidesTheWorld) {
-  PlayScript("旁白: 灯灭了。\n> FlowMask\n旁白: 一片漆黑。");
-  EXPECT_THAT(player.Skip(), Shows("一片漆黑。"));
+  PlayScript("旁白: 灯灭了。\n> FlowMask\n旁白: 一片漆黑。\n旁白: 只听得见海浪。");
+  player.Tap("next");
+  player.Tap("next");
+  player.Tap("next");
+  Shot("mask");
+  EXPECT_EQ(player.Text("line"), "一片漆黑。");
+  EXPECT_THAT(player.Skip(), Shows("只听得见海浪。"));
   EXPECT_EQ(player.TopPanel(), "world/Mask");
   PlayScript("> FlowMask");
   EXPECT_EQ(player.TopPanel(), "core/Home");

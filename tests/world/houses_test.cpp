@@ -71,6 +71,30 @@ TEST_F(HousesTest, SleepRestoresHalfForNothingAndTakesHalfADay) {
   EXPECT_THAT(player.Screen(), ShowsAll("你休息好了", "你在<b>甲睡了一觉"));
 }
 
+TEST_F(HousesTest, ALongNameFitsTheHomeOfALateGame) {
+  const std::string house = "襄阳城外听雨轩临水观澜别院";
+  BeginPurchase(house);
+  player.Set("place", 1);  // 襄阳城
+  player.Tap("购置");
+  Inside(house).insert(Inside(house).end(), {"李母", "李游乐", "老村长", "兰花", "李小渔"});
+  for (int day = 1; day <= 20; ++day) {
+    core().feedback.MessageShow(fmt::format(
+        "你来到了第{}天，已自动存档。主线任务：<color=orange>何为正义</color>已接受", day));
+  }
+  player.Game().travel.MapConfim("襄阳城");
+  core().feedback.MessageShow("获得房产：" + house);
+  player.Wait(2);
+  Shot("home_city");
+  EXPECT_THAT(player.Text("log"), ::testing::EndsWith("获得房产：" + house + "\n"));
+
+  player.Tap("进入", house);
+  player.Wait(2);
+  Shot("home_house");
+  EXPECT_EQ(player.Text("title"), house);
+  player.Tap("查看", house + "总管");
+  EXPECT_THAT(player.Screen(), Shows("名字：" + house + "总管"));
+}
+
 TEST_F(HousesTest, AFullHouseTakesMoreOnceUpgraded) {
   BuyAndEnter("甲");
   Inside("甲").insert(Inside("甲").end(), {"李母", "李游乐", "老村长"});
