@@ -16,10 +16,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   add_compile_options(-Wno-restrict) # g++ 12 raises it falsely on "text" + std::string
 endif()
 
-if(VANTRELL_SANITIZE)
+if(VANTRELL_SANITIZE OR VANTRELL_FUZZ)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_link_options(${sanitizers})
+endif()
+if(VANTRELL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link) # the fuzz targets alone link libFuzzer
 endif()
 
 find_program(MOLD mold)
