@@ -65,6 +65,8 @@ void TestServer::Stop() {
 }
 
 void TestServer::Start() {
+  // Its first line would be read again, and never come: a second server cannot take the port.
+  if (!instances.empty()) throw FileError("vantrell-cloud is already running");
   // All are started before any is waited for, so that they race to create the schema.
   for (const std::string& address : addresses) {
     std::vector<std::string> command = {InstalledProgram("vantrell-cloud"),
