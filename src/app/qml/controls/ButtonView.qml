@@ -10,7 +10,7 @@ Tappable {
 
     font.pixelSize: Theme.bodySize
     horizontalPadding: flat ? 0 : Theme.margin
-    verticalPadding: Theme.gap - 2
+    verticalPadding: Theme.gap + 2
 
     contentItem: LabelView {
         widget: control.widget
