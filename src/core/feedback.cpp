@@ -44,10 +44,9 @@ Feedback::Feedback(ui::Screen& screen, ui::Log& log)
   Info.Show();
 }
 
-void Feedback::InfoShow(std::string text) {
-  if (Info.toasts.Count() == ToastPanel::kMostAtOnce) Info.toasts.Remove(Info.toasts[0]);
-  Info.toasts.Add().SetText(std::move(text));
-}
+// Every toast lives its own time, however many come at once: they take no input, and a burst is
+// gone within a second.
+void Feedback::InfoShow(std::string text) { Info.toasts.Add().SetText(std::move(text)); }
 
 void Feedback::OpenCheck(std::string text) {
   PanelCheck.Show();

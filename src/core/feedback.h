@@ -19,8 +19,6 @@ struct AutoDestory : ui::LabelRow {
 
 struct ToastPanel : ui::Panel {
   using Panel::Panel;
-  /// More would cover the panel beneath; the oldest gives way to a new one.
-  static constexpr int kMostAtOnce = 4;
   ui::Rows<AutoDestory> toasts{this, "toasts"};
 };
 

@@ -17,7 +17,7 @@ TEST_F(FeedbackTest, AToastLivesByItsLengthWithItsTags) {
   EXPECT_EQ(player.Text("toasts"), "");
 }
 
-TEST_F(FeedbackTest, ABurstOfToastsKeepsTheNewestOverAPanelThatStillTakesTaps) {
+TEST_F(FeedbackTest, ABurstOfToastsStaysWholeOverAPanelThatStillTakesTaps) {
   player.Tap("更多");
   for (const char* text :
        {"获得<color=purple>九阳神功残卷</color>*1", "金钱+32954", "已拥有此秘籍！",
@@ -26,16 +26,16 @@ TEST_F(FeedbackTest, ABurstOfToastsKeepsTheNewestOverAPanelThatStillTakesTaps) {
   }
   player.Wait(0.1);
   Shot("toasts");
-  EXPECT_EQ(player.Text("toasts"),
-            "金钱+32954\n已拥有此秘籍！\n学会武功：乾坤大挪移\n今日已签到！\n");
+  const std::string burst =
+      "获得九阳神功残卷*1\n金钱+32954\n已拥有此秘籍！\n学会武功：乾坤大挪移\n今日已签到！\n";
+  EXPECT_EQ(player.Text("toasts"), burst);
 
   player.Tap("拍卖行");  // under the toasts
-  EXPECT_EQ(
-      player.Text("toasts"),
-      "已拥有此秘籍！\n学会武功：乾坤大挪移\n今日已签到！\n你还未登录，请在游戏设置里登录！\n");
-  // Those that stay keep their times.
+  EXPECT_EQ(player.Text("toasts"), burst + "你还未登录，请在游戏设置里登录！\n");
+  // None gives way to a newer one: each goes when its own time is up.
   player.Wait(0.7);
-  EXPECT_EQ(player.Text("toasts"), "学会武功：乾坤大挪移\n你还未登录，请在游戏设置里登录！\n");
+  EXPECT_EQ(player.Text("toasts"),
+            "获得九阳神功残卷*1\n学会武功：乾坤大挪移\n你还未登录，请在游戏设置里登录！\n");
 }
 
 TEST_F(FeedbackTest, ANoticeBlocksUntilItsOpenerClosesIt) {
