@@ -24,7 +24,6 @@ T.TextField {
     font.family: Theme.font
     font.pixelSize: Theme.bodySize
     selectByMouse: true
-    passwordCharacter: "•" // the font's full-width disc runs the marks together
     Accessible.name: placeholderText
     Layout.fillWidth: true
 
