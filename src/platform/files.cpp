@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,10 +10,14 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/numbers.h"
+
 namespace vantrell {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kDraftPrefix = ".draft-";
 
 [[noreturn]] void Fail(const Path& file) {
   throw FileError(fmt::format("{}: {}", file.string(), std::strerror(errno)));
@@ -39,6 +44,18 @@ void WriteAndSync(const Path& file, std::string_view content) {
   if (fsync(out.descriptor) != 0) Fail(file);
 }
 
+/// Removes the drafts that games left behind when they stopped while writing. A draft of a game
+/// that is still running is its own business.
+void RemoveStaleDrafts(const Path& folder) {
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+    const std::string name = entry.path().filename();
+    if (!name.starts_with(kDraftPrefix)) continue;
+    const std::optional<int> pid = ParseInt(std::string_view(name).substr(kDraftPrefix.size()));
+    if (pid && *pid > 0 && kill(*pid, 0) != 0 && errno == ESRCH) fs::remove(entry, ignored);
+  }
+}
+
 }  // namespace
 
 std::string ReadFile(const Path& file) {
@@ -56,9 +73,10 @@ void WriteFile(const Path& file, std::string_view content) {
   const Path folder = fs::absolute(file).parent_path();
   std::error_code ignored;
   fs::create_directories(folder, ignored);
+  RemoveStaleDrafts(folder);
 
   // Named after the process, so that two games sharing a folder never write into one draft.
-  const Path draft = folder / fmt::format(".draft-{}", getpid());
+  const Path draft = folder / fmt::format("{}{}", kDraftPrefix, getpid());
   try {
     WriteAndSync(draft, content);
     if (rename(draft.c_str(), file.c_str()) != 0) Fail(file);

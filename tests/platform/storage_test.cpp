@@ -36,6 +36,18 @@ TEST_F(StorageTest, AWriterThatIsKilledLeavesTheOldContentOrTheNew) {
     const std::string found = ReadFile(file);
     ASSERT_TRUE(found == contents[0] || found == contents[1]) << found.size() << " bytes";
   }
+
+  // The killed writers' drafts go with the next write, but not the draft of a writer that runs.
+  const pid_t running = fork();
+  ASSERT_GE(running, 0);
+  if (running == 0) pause();
+  const std::string ownDraft = fmt::format(".draft-{}", running);
+  WriteFile(folder.path / ownDraft, "half");
+  WriteFile(file, contents[0]);
+  EXPECT_THAT(ListFiles(folder.path),
+              ::testing::UnorderedElementsAre(file.filename().string(), ownDraft));
+  kill(running, SIGKILL);
+  waitpid(running, nullptr, 0);
 }
 
 TEST_F(StorageTest, PreferencesLastAndSurviveDamage) {
