@@ -29,6 +29,10 @@ void AddAmount(CloudText& column, int change) {
   column = std::to_string(Sum(Amount(column), change));
 }
 
+Account::Account(Core& core, Calls& calls) : core(core), calls(calls) {
+  calls.cloud.sessionEnded.Connect([this] { SignOut(); });
+}
+
 void Account::Admit(GameUser row) {
   user = std::move(row);
   isFirstLogin = !user.isblock;
@@ -57,7 +61,8 @@ void Account::UpdateUserOther() {
       OwnRow(), {.prefix = kQueryFailed, .toast = kPushFailed}, [this](const auto& rows) {
         if (rows.empty()) return core.feedback.InfoShow(std::string(kPushFailed));
         calls.cloud.Update(GameTable::TABLENAME, rows.front().objectId.value_or(""), userother,
-                           calls.Await({.prefix = kUpdateFailed, .toast = kPushFailed}, [] {}));
+                           calls.Await({.prefix = kUpdateFailed, .toast = kPushFailed}, [] {}),
+                           NewRequestKey());
       });
 }
 
@@ -97,6 +102,16 @@ void Account::AdoptRecord(GameTable row) {
   if (userother.score->size() > kMostScores) userother.score->resize(kScoresKept);
   RenewIfDue();
   if (isFirstLogin) UpdateUser();
+}
+
+void Account::SignOut() {
+  if (!isLogin) return;
+  isLogin = isFirstLogin = false;
+  record = Record::kMissing;
+  user = {};
+  userother = {};
+  core.feedback.InfoShow("登录已失效，请重新登录！");
+  signedOut.Emit();
 }
 
 void Account::RenewIfDue() {

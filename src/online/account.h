@@ -16,11 +16,11 @@ inline constexpr int kDailyEnergy = 300;
 int Amount(const CloudText& column);
 void AddAmount(CloudText& column, int change);
 
-/// Who is signed in, and that account's record of currencies. There is no signing out: both last
-/// as long as the scene.
+/// Who is signed in, and that account's record of currencies. Both last as long as the scene,
+/// unless the backend ends the session first.
 class Account {
  public:
-  Account(Core& core, Calls& calls) : core(core), calls(calls) {}
+  Account(Core& core, Calls& calls);
 
   /// Takes the row of a login that has succeeded, and asks for the account's record.
   void Admit(GameUser row);
@@ -44,6 +44,8 @@ class Account {
   GameUser user;
   GameTable userother;
   Signal<> signedIn;
+  /// The session has ended, and the player has been told.
+  Signal<> signedOut;
 
  private:
   enum class Record { kMissing, kAskedFor, kHere };
@@ -53,6 +55,7 @@ class Account {
   void CreateRecord();
   void AdoptRecord(GameTable row);
   void RenewIfDue();
+  void SignOut();
 
   Core& core;
   Calls& calls;

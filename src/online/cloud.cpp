@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <random>
+
 #include "platform/network.h"
 
 namespace vantrell {
@@ -45,6 +47,11 @@ auto WithResult(Cloud::Callback<Result> callback, auto read) {
 
 }  // namespace
 
+std::string NewRequestKey() {
+  std::random_device device;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
+}
+
 void Cloud::SignUp(const GameUser& user, Callback<GameUser> callback) {
   SendPassword("signup", Written(user), WithResult(std::move(callback), ReadUser));
 }
@@ -68,8 +75,8 @@ void Cloud::Create(const std::string& table, const CloudTable& row, Callback<std
 }
 
 void Cloud::Update(const std::string& table, const std::string& objectId, const CloudTable& row,
-                   Done done) {
-  Send("update", {.table = table, .id = objectId, .row = Written(row)},
+                   Done done, const std::string& key) {
+  Send("update", {.table = table, .id = objectId, .key = key, .row = Written(row)},
        WithoutResult(std::move(done)));
 }
 
@@ -79,8 +86,9 @@ void Cloud::UpdateUser(const std::string& objectId, const GameUser& user,
   routines.Start(Ask("update", wire::Write(request), sessionToken, WithoutResult(std::move(done))));
 }
 
-void Cloud::Delete(const std::string& table, const std::string& objectId, Done done) {
-  Send("delete", {.table = table, .id = objectId}, WithoutResult(std::move(done)));
+void Cloud::Delete(const std::string& table, const std::string& objectId, Done done,
+                   const std::string& key) {
+  Send("delete", {.table = table, .id = objectId, .key = key}, WithoutResult(std::move(done)));
 }
 
 void Cloud::Upload(const Path& file, Callback<CloudFile> callback) {
@@ -123,7 +131,7 @@ Routine Cloud::Ask(std::string operation, std::string body, std::string token, A
   const HttpCall call(*platform.network, {.server = platform.settings.cloudServer,
                                           .path = "/api/" + operation,
                                           .body = std::move(body),
-                                          .token = std::move(token)});
+                                          .token = token});
   do {
     co_await NextFrame();
   } while (!call.IsDone());
@@ -135,7 +143,11 @@ Routine Cloud::Ask(std::string operation, std::string body, std::string token, A
   } catch (const Refusal& refusal) {
     error = Describe(refusal);
   }
+  // Only the session that is current ends: an answer may come from before a new login.
+  const bool ended = error && error->code == Code::kSignedOut && !token.empty() && token == Token();
+  if (ended) current.reset();
   answered(rows, error);
+  if (ended) sessionEnded.Emit();
 }
 
 Routine Cloud::Fail(Refusal refusal, Answered answered) {

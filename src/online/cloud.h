@@ -5,16 +5,26 @@
 #include "online/cloud_rows.h"
 #include "platform/platform.h"
 #include "platform/routine.h"
+#include "platform/signal.h"
 
 namespace vantrell {
 
 struct CloudFailure {
   wire::Code code;
   std::string message;  // holds the code, and no other digit
+
+  /// Whether the backend may have carried the request out all the same: no answer came, or one
+  /// that does not say what was done.
+  bool MayHaveActed() const {
+    return code == wire::Code::kUnavailable || code == wire::Code::kServerFault;
+  }
 };
 
 /// Empty on success.
 using CloudError = std::optional<CloudFailure>;
+
+/// A key that no other request of any device has.
+std::string NewRequestKey();
 
 struct CloudQuery {
   wire::Row where;  // one column that must be equal, as in {{"account", name}}
@@ -38,6 +48,8 @@ class Cloud {
   void Login(const std::string& username, const std::string& password, Callback<GameUser> callback);
   const std::optional<GameUser>& CurrentUser() const { return current; }
   void ClearCurrentUser() { current.reset(); }
+  /// The backend no longer knows the current user's session, which has ended.
+  Signal<> sessionEnded;
   /// Succeeds for an unknown address too.
   void ResetPassword(const std::string& email, Done done);
 
@@ -51,16 +63,19 @@ class Cloud {
       callback(rows, error);
     });
   }
-  /// Gives the creation time. Of an account's creates with one `key`, only the first stores a row
-  /// and all succeed.
+  // A change may carry a key: of an account's requests with one key, only the first is carried
+  // out, and each later one gets its outcome.
+
+  /// Gives the creation time.
   void Create(const std::string& table, const CloudTable& row, Callback<std::string> callback,
               const std::string& key = {});
   void Update(const std::string& table, const std::string& objectId, const CloudTable& row,
-              Done done);
+              Done done, const std::string& key = {});
   void UpdateUser(const std::string& objectId, const GameUser& user,
                   const std::string& sessionToken, Done done);
   /// Fails when the row is gone already.
-  void Delete(const std::string& table, const std::string& objectId, Done done);
+  void Delete(const std::string& table, const std::string& objectId, Done done,
+              const std::string& key = {});
   void Upload(const Path& file, Callback<CloudFile> callback);
 
  private:

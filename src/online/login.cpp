@@ -48,6 +48,7 @@ Login::Login(Core& core, Calls& calls, Account& account, NetworkTime& networkTim
   PanelLogin.login.OnTap([this] { CloudLogin(); });
   PanelLogin.signUp.OnTap([this] { CloudSignUp(); });
   PanelLogin.reset.OnTap([this] { CloudReset(); });
+  account.signedOut.Connect([this] { CloudShow(); });
 }
 
 void Login::CloudShow() {

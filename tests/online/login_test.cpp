@@ -1,4 +1,5 @@
 #include "signed_in_test.h"
+#include "support/http_line.h"
 
 namespace vantrell {
 namespace {
@@ -172,6 +173,32 @@ TEST_F(LoginTest, AFirstLoginKeepsARecordThatIsThereAndALaterOneMakesAMissingOne
   server.Operate({"pardon", "bob"});
   TapAndWait(bob.player, "登录");
   EXPECT_EQ(StoredRecordOf(bob.player).wulin, "10");
+}
+
+TEST_F(LoginTest, AResetElsewhereSignsThePlayerOutWithOneWord) {
+  JoinAs(player, "ann");
+  OpenFromMenu(player, "账号登录");
+  player.Type("email", "ann@example.org");
+  TapAndWait(player, "重置密码");
+  const std::string mail = server.TakeMail();
+  const std::string token = mail.substr(mail.find("token=") + 6, 64);
+  HttpLine browser(server.Address());
+  ASSERT_EQ(browser.Ask("/reset", "password=new+secret&token=" + token).status, 200);
+
+  player.Tap("close");
+  OpenFromMenu(player, "邮件");
+  const std::string screen = player.Screen();
+  EXPECT_EQ(screen.find("登录已失效，请重新登录！"), screen.rfind("登录已失效，请重新登录！"));
+  EXPECT_THAT(screen, Shows("登录已失效，请重新登录！"));
+  EXPECT_EQ(player.TopPanel(), "online/Login");
+  EXPECT_FALSE(account().IsSignedIn() || player.Game().cloud.CurrentUser());
+
+  player.Wait(2);
+  player.Type("password", "new secret");
+  TapAndWait(player, "登录");
+  EXPECT_THAT(player.Screen(), Shows("登陆成功！"));
+  OpenFromMenu(player, "邮件");
+  EXPECT_EQ(player.TopPanel(), "online/Mailbox");
 }
 
 }  // namespace
