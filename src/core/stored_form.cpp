@@ -283,7 +283,9 @@ Record FromJson(std::string_view text, UnknownKeys unknownKeys) {
 
 template std::string ToJson(const GameData&);
 template std::string ToJson(const SaveData&);
+template std::string ToJson(const Equip&);
 template GameData FromJson(std::string_view, UnknownKeys);
 template SaveData FromJson(std::string_view, UnknownKeys);
+template Equip FromJson(std::string_view, UnknownKeys);
 
 }  // namespace vantrell

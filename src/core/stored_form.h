@@ -6,7 +6,8 @@
 #include "core/roots.h"
 
 // The text that records are stored as: the keys, their order and their value forms.
-// Defined for `GameData` and `SaveData`.
+// Defined for `GameData` and `SaveData`, and for `Equip`, which the device keeps while it trades
+// one.
 namespace vantrell {
 
 enum class UnknownKeys {

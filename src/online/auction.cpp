@@ -1,7 +1,9 @@
 #include "online/auction.h"
 
+#include "core/stored_form.h"
 #include "inventory/wearing.h"
 #include "online/foreign_text.h"
+#include "platform/log.h"
 #include "ui/rich_text.h"
 
 namespace vantrell {
@@ -10,6 +12,23 @@ namespace {
 constexpr int kMostListings = 500;
 constexpr int kHighestPrice = 10'000;
 constexpr int kLowestFee = 10;
+constexpr std::string_view kDeleteFailed = "删除失败";
+
+constexpr std::string_view kResuming = "确认上次的交易中";
+constexpr const char* kListingUnknown =
+    "网络中断，不知是否已上架。装备先由拍卖行保管，再打开拍卖行即可知晓！";
+constexpr const char* kPurchaseUnknown = "网络中断，不知是否已买下。再打开拍卖行即可知晓！";
+
+// A listing under way is kept with its price text, its fee, the piece as a save holds it and its
+// score text; "held" once the piece has left the inventory. A purchase under way is kept as the
+// listing's row.
+Equip KeptPiece(const wire::Row& entry) { return FromJson<Equip>(entry.Text("piece")); }
+
+std::optional<Listing> KeptListing(const wire::Row& entry) {
+  TradeTable row;
+  row.readFields(entry);
+  return ReadListing(row);
+}
 
 /// For a row or a dialog.
 void Present(auto& view, const Equip& piece) {
@@ -42,7 +61,7 @@ void Auction::CloudTradeOpen(bool wait) {
   if (wait && checktime2 < tradelimit) {
     return core.feedback.InfoShow("你的操作过快，请等待" + General(tradelimit - checktime2) + "秒");
   }
-  outbox.SendAgain();
+  ResumeTrades();
   calls.Query<TradeTable>({.limit = kMostListings}, {"获取数据中", kQueryFailed},
                           [this](const auto& rows) { ShowListings(rows); });
   ShowCoins();
@@ -83,6 +102,19 @@ bool Auction::HasTradesLeft() {
   return some;
 }
 
+void Auction::ResumeTrades() {
+  for (const wire::Row& entry : listings.Entries()) {
+    try {
+      List(entry, entry.Text("held").empty() ? FindUnheld(entry) : -1, {kResuming, kSaveFailed});
+    } catch (const FileError& error) {
+      LogError("A listing kept on this device cannot be read: {}", error.what());
+      listings.Forget(entry.Text("key"));
+    }
+  }
+  for (const wire::Row& entry : purchases.Entries()) Buy(entry, {kResuming, kDeleteFailed});
+  outbox.SendAgain();
+}
+
 void Auction::ShowSellList() {
   ShowCoins();
   sellList.pieces.Clear();
@@ -95,6 +127,10 @@ void Auction::ShowSellList() {
     row.OnTap([this, index] { CloudTradeSell(index); });
   }
   sellList.Show();
+}
+
+void Auction::RefreshSellList() {
+  if (sellList.IsShown()) ShowSellList();
 }
 
 void Auction::CloudTradeSell(int auctionindex) {
@@ -118,26 +154,67 @@ void Auction::ConfirmListing(int auctionindex) {
   if (Amount(record.wulin) < fee) {
     return feedback.InfoShow(fmt::format("手续费不足，需要{}点手续费！", fee));
   }
-  feedback.InfoShow(fmt::format("扣除手续费{}", fee));
-  List(auctionindex, fee);
+  const Equip& piece = core.saveData.Equip.at(auctionindex);
+  const wire::Row entry = {{"key", NewRequestKey()},
+                           {"price", deal.AuctionInput.Text()},
+                           {"fee", std::to_string(fee)},
+                           {"piece", ToJson(piece)},
+                           {"score", General(piece.Score)}};
+  listings.Keep(entry);
+  List(entry, auctionindex, {"上架中", kSaveFailed});
 }
 
-void Auction::List(int auctionindex, int fee) {
-  const Equip& piece = core.saveData.Equip.at(auctionindex);
-  // The record changes only once the row is stored: a listing that fails costs nothing.
-  const auto listed = [this, auctionindex, fee](const std::string&) {
-    GameTable& record = account.userother;
-    core.feedback.InfoShow("上架成功！");
-    record.score->push_back(General(RemovePiece(core.saveData, auctionindex).Score));
-    AddAmount(record.wulin, -fee);
-    AddAmount(record.trade, -1);
-    ShowSellList();
+void Auction::List(const wire::Row& entry, int auctionindex, CallTexts texts) {
+  const TradeTable row = WriteListing(KeptPiece(entry), account.Name(), entry.Text("price"));
+  calls.cloud.Create(
+      TradeTable::TABLENAME, row,
+      calls.Await(
+          texts, [=, this](const std::string&) { Listed(entry, auctionindex); },
+          [=, this](const CloudFailure& failure) { ListingFailed(entry, auctionindex, failure); }),
+      entry.Text("key"));
+}
+
+// The record changes only once the row is stored: a listing that fails costs nothing.
+void Auction::Listed(const wire::Row& entry, int auctionindex) {
+  GameTable& record = account.userother;
+  const int fee = Amount(entry.Text("fee"));
+  listings.Forget(entry.Text("key"));
+  core.feedback.InfoShow(fmt::format("扣除手续费{}", fee));
+  core.feedback.InfoShow("上架成功！");
+  record.score->push_back(entry.Text("score"));
+  if (auctionindex >= 0) RemovePiece(core.saveData, auctionindex);
+  AddAmount(record.wulin, -fee);
+  AddAmount(record.trade, -1);
+  RefreshSellList();
+  deal.Hide();
+  account.UpdateUserOther();
+}
+
+void Auction::ListingFailed(wire::Row entry, int auctionindex, const CloudFailure& failure) {
+  if (failure.MayHaveActed()) {
+    if (auctionindex >= 0) {
+      RemovePiece(core.saveData, auctionindex);
+      entry.Put("held", "1");
+      listings.Keep(entry);
+      RefreshSellList();
+    }
     deal.Hide();
-    account.UpdateUserOther();
-  };
-  calls.cloud.Create(TradeTable::TABLENAME,
-                     WriteListing(piece, account.Name(), deal.AuctionInput.Text()),
-                     calls.Await({"上架中", kSaveFailed, "上架失败！"}, listed));
+    return calls.TellUnsure(kListingUnknown);
+  }
+  listings.Forget(entry.Text("key"));
+  core.feedback.InfoShow("上架失败！");
+  if (!entry.Text("held").empty()) {
+    core.saveData.Equip.push_back(KeptPiece(entry));
+    RefreshSellList();
+  }
+}
+
+int Auction::FindUnheld(const wire::Row& entry) const {
+  const std::vector<Equip>& pieces = core.saveData.Equip;
+  for (int index = 0; index < std::ssize(pieces); ++index) {
+    if (!IsWorn(core.hero, index) && ToJson(pieces[index]) == entry.Text("piece")) return index;
+  }
+  return -1;
 }
 
 void Auction::CloudTradeBuy(const Listing& listing) {
@@ -148,9 +225,34 @@ void Auction::CloudTradeBuy(const Listing& listing) {
 void Auction::ConfirmPurchase(const Listing& listing) {
   if (!HasTradesLeft()) return;
   if (Amount(account.userother.wulin) < listing.price) return core.feedback.InfoShow("货币不足！");
-  calls.cloud.Delete(
-      TradeTable::TABLENAME, listing.id,
-      calls.Await({"购买中", "删除失败", "购买失败！"}, [this, listing] { Settle(listing); }));
+  std::optional<wire::Row> entry = purchases.Find("objectId", listing.id);
+  if (!entry) {
+    TradeTable row = WriteListing(listing.piece, listing.seller, listing.num);
+    row.objectId = listing.id;
+    entry = wire::Row{{"key", NewRequestKey()}};
+    row.write(*entry, true);
+    purchases.Keep(*entry);
+  }
+  Buy(*entry, {"购买中", kDeleteFailed});
+}
+
+void Auction::Buy(const wire::Row& entry, CallTexts texts) {
+  const std::string key = entry.Text("key");
+  const std::optional<Listing> listing = KeptListing(entry);
+  if (!listing) return purchases.Forget(key);
+  const auto bought = [this, key, listing = *listing] {
+    purchases.Forget(key);
+    Settle(listing);
+  };
+  const auto failed = [this, key](const CloudFailure& failure) {
+    if (failure.MayHaveActed()) {
+      deal.Hide();
+      return calls.TellUnsure(kPurchaseUnknown);
+    }
+    purchases.Forget(key);
+    core.feedback.InfoShow("购买失败！");
+  };
+  calls.cloud.Delete(TradeTable::TABLENAME, listing->id, calls.Await(texts, bought, failed), key);
 }
 
 void Auction::Settle(const Listing& listing) {

@@ -2,6 +2,7 @@
 
 #include "inventory/descriptions.h"
 #include "inventory/goods_rows.h"
+#include "online/journal.h"
 #include "online/listing.h"
 #include "online/network_time.h"
 #include "online/outbox.h"
@@ -42,6 +43,9 @@ struct DealPanel : ui::Panel {
 
 /// The market in which players sell each other equipment for martial coins. Deleting a listing's
 /// row is what buys it; the seller is paid by mail.
+///
+/// A listing or a purchase whose answer is lost is kept until the backend tells its outcome: a
+/// piece that may be listed is held aside meanwhile, and opening the market asks again.
 class Auction {
  public:
   Auction(Core& core, Calls& calls, Account& account, Descriptions& descriptions,
@@ -58,15 +62,23 @@ class Auction {
   void ShowCoins();
   void OpenDeal(const Equip& piece, std::string terms, bool isListing);
   bool HasTradesLeft();
+  /// Sends again what is kept from earlier tries.
+  void ResumeTrades();
 
-  // An index is one into `SaveData::Equip`.
+  // An index is one into `SaveData::Equip`; -1 where the piece is held aside or not in this game.
   void ShowSellList();
+  void RefreshSellList();
   void CloudTradeSell(int auctionindex);
   void ConfirmListing(int auctionindex);
-  void List(int auctionindex, int fee);
+  void List(const wire::Row& entry, int auctionindex, CallTexts texts);
+  void Listed(const wire::Row& entry, int auctionindex);
+  void ListingFailed(wire::Row entry, int auctionindex, const CloudFailure& failure);
+  /// The piece of a listing that was kept from an earlier game, if this one has it.
+  int FindUnheld(const wire::Row& entry) const;
 
   void CloudTradeBuy(const Listing& listing);
   void ConfirmPurchase(const Listing& listing);
+  void Buy(const wire::Row& entry, CallTexts texts);
   void Settle(const Listing& listing);
   EmailTable SaleMail(const Listing& listing) const;
 
@@ -76,6 +88,8 @@ class Auction {
   Descriptions& descriptions;
   const NetworkTime& networkTime;
   Outbox outbox{core, calls, account};
+  Journal listings{core.platform, account, "listing"};
+  Journal purchases{core.platform, account, "purchase"};
   AuctionPanel PanelTrade;
   SellListPanel sellList;
   DealPanel deal;

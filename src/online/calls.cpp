@@ -20,4 +20,9 @@ bool Calls::End(const CallTexts& texts, const CloudError& error, const Failed& f
   return false;
 }
 
+void Calls::TellUnsure(const std::string& text) {
+  feedback.InfoShow(text);
+  feedback.MessageShow(text);
+}
+
 }  // namespace vantrell

@@ -50,6 +50,10 @@ class Calls {
     cloud.Query<Row>(Row::TABLENAME, query, Await(texts, std::move(succeeded), std::move(failed)));
   }
 
+  /// Tells that a request may or may not have been carried out, in a toast and in the log, where
+  /// the player can read it again.
+  void TellUnsure(const std::string& text);
+
   Cloud& cloud;
 
  private:

@@ -9,6 +9,12 @@ namespace {
 
 bool IsUnread(const EmailTable& mail) { return mail.isnew == "1"; }
 
+EmailTable KeptMail(const wire::Row& entry) {
+  EmailTable mail;
+  mail.readFields(entry);
+  return mail;
+}
+
 }  // namespace
 
 Mailbox::Mailbox(Core& core, Calls& calls, Account& account)
@@ -20,6 +26,7 @@ Mailbox::Mailbox(Core& core, Calls& calls, Account& account)
 
 void Mailbox::Open() {
   if (!account.RequireRecord()) return;
+  for (const wire::Row& entry : marks.Entries()) Mark(entry, {"确认上次的邮件中", kUpdateFailed});
   const auto loaded = [this](const std::vector<EmailTable>& rows) {
     emails = rows;
     std::erase_if(emails, [](const EmailTable& mail) { return !mail.objectId; });
@@ -52,9 +59,22 @@ void Mailbox::EmailConfim(const EmailTable& mail) {
   letter.Show();
   if (!IsUnread(mail)) return;
 
-  EmailTable read = mail;
-  read.isnew.emplace("0");
-  const auto marked = [this, read] {
+  std::optional<wire::Row> entry = marks.Find("objectId", *mail.objectId);
+  if (!entry) {
+    EmailTable read = mail;
+    read.isnew.emplace("0");
+    entry = wire::Row{{"key", NewRequestKey()}};
+    read.write(*entry, true);
+    marks.Keep(*entry);
+  }
+  Mark(*entry, {"更新邮件数据中", kUpdateFailed});
+}
+
+void Mailbox::Mark(const wire::Row& entry, CallTexts texts) {
+  const std::string key = entry.Text("key");
+  const EmailTable read = KeptMail(entry);
+  const auto marked = [this, key, read] {
+    marks.Forget(key);
     Collect(read);
     account.UpdateUserOther();
     std::ranges::replace(emails, read.objectId, read, &EmailTable::objectId);
@@ -62,8 +82,14 @@ void Mailbox::EmailConfim(const EmailTable& mail) {
     letter.remove.SetEnabled(true);
     Open();
   };
-  calls.cloud.Update("EmailTable", *mail.objectId, read,
-                     calls.Await({"更新邮件数据中", kUpdateFailed, "更新失败！"}, marked));
+  const auto failed = [this, key](const CloudFailure& failure) {
+    if (failure.MayHaveActed()) {
+      return calls.TellUnsure("网络中断，不知邮件是否已领取。再打开邮件即可知晓！");
+    }
+    marks.Forget(key);
+    core.feedback.InfoShow("更新失败！");
+  };
+  calls.cloud.Update("EmailTable", *read.objectId, read, calls.Await(texts, marked, failed), key);
 }
 
 void Mailbox::Collect(const EmailTable& mail) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inventory/goods_rows.h"
-#include "online/account.h"
+#include "online/journal.h"
 
 namespace vantrell {
 
@@ -19,7 +19,9 @@ struct MailPanel : ui::Panel {
   ui::CloseButton close{this};
 };
 
-/// The account's mail. Opening one for the first time collects the coins attached to it.
+/// The account's mail. Opening one for the first time collects the coins attached to it. A mark
+/// whose answer is lost is kept, and asked again when the mailbox next opens, so that the coins
+/// arrive once.
 class Mailbox {
  public:
   Mailbox(Core& core, Calls& calls, Account& account);
@@ -29,6 +31,7 @@ class Mailbox {
  private:
   void ShowInbox();
   void EmailConfim(const EmailTable& mail);
+  void Mark(const wire::Row& entry, CallTexts texts);
   void Collect(const EmailTable& mail);
   void Delete(const std::string& id);
 
@@ -38,6 +41,7 @@ class Mailbox {
   MailboxPanel PanelEmail;
   MailPanel letter;
   std::vector<EmailTable> emails;
+  Journal marks{core.platform, account, "collect"};
 };
 
 }  // namespace vantrell

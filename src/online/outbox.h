@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/account.h"
+#include "online/journal.h"
 
 namespace vantrell {
 
@@ -17,14 +17,9 @@ class Outbox {
 
  private:
   void Deliver(const wire::Row& kept, CallTexts texts, std::function<void()> stored);
-  /// A key holds for one account on one backend, so each has a preference of its own.
-  std::string Preference() const;
-  wire::Rows Unsent() const;
-  void Keep(const wire::Rows& unsent);
 
-  Platform& platform;
   Calls& calls;
-  Account& account;
+  Journal unsent;
 };
 
 }  // namespace vantrell

@@ -1,5 +1,6 @@
 #include "inventory/wearing.h"
 #include "signed_in_test.h"
+#include "support/hanging_up_proxy.h"
 
 namespace vantrell {
 namespace {
@@ -47,6 +48,7 @@ class AuctionTest : public SignedInTest {
     OpenFromMenu(player, "拍卖行");
     if (!player.CanTap("出售装备")) return;
     player.Tap("出售装备");
+    if (!player.CanTap(piece.Name)) return;  // held aside, or listed already
     player.Tap(piece.Name);
     player.Type("price", price);
     TapAndWait(player, "上架");
@@ -107,42 +109,87 @@ TEST_F(AuctionTest, OneListsTheOtherBuysAndTheMailPays) {
   EXPECT_EQ(player.Text("mails"), "");
 }
 
-TEST_F(LongAuctionTest, CoinsAndPiecesAddUpWhicheverRequestIsRefused) {
-  // Plays one sale, in which that request is refused and a step that came to nothing is tried
-  // again. Gives the number of requests.
-  const auto sell = [&](int refused) {
+TEST_F(LongAuctionTest, CoinsPiecesAndMailAddUpWhicheverRequestFails) {
+  // Plays one sale in which that request fails by `mishap`, and the server may stop and start
+  // after it. Each player goes on as anybody would: opening the panel again until the step is
+  // done. Gives the number of requests.
+  const auto sell = [&](int failing, Mishap mishap, bool restart) {
     int sent = 0;
     const auto step = [&](SimulatedNetwork& line, int requests, auto act, auto isDone) {
-      if (refused > sent && refused <= sent + requests) line.FailRequest(refused - sent);
+      const bool fails = failing > sent && failing <= sent + requests;
+      if (fails) line.FailRequest(failing - sent, mishap);
       const int before = line.Sent();
       act();
-      EXPECT_TRUE(refused > 0 || line.Sent() - before == requests) << line.Sent() - before;
+      EXPECT_TRUE(fails || line.Sent() - before == requests) << line.Sent() - before;
+      if (fails && restart) {
+        server.Kill();
+        server.Start();
+      }
+      if (fails) act();  // as the player is told to
       if (!isDone()) act();
+      EXPECT_TRUE(isDone());
       sent += requests;
     };
     const Equip piece = Find();
     const int coins = Coins(player);
+    RecordOf(player).trade = RecordOf(bob).trade = "20";  // a new day for each sale
     step(
-        network, 4, [&] { Offer(piece); }, [&] { return Pieces(player).empty(); });
+        network, 4, [&] { Offer(piece); },
+        [&] { return Pieces(player).empty() && StoredRows<TradeTable>(bob).size() == 1; });
     step(
         other.network, 6, [&] { Buy(bob, piece); },
         [&] { return std::ssize(Pieces(bob)) == found; });
-    OpenFromMenu(bob, "拍卖行");
+    OpenFromMenu(bob, "拍卖行");  // which sends again a mail that is left
     step(
         network, 5, [&] { CollectMail(); }, [&] { return Coins(player) > coins; });
-    CollectMail();
     return sent;
   };
 
-  for (int refused = 0, requests = 0; refused <= requests; ++refused) {
-    SCOPED_TRACE(refused);
-    requests = sell(refused);
-    ASSERT_THAT(Pieces(player), IsEmpty());
-    ASSERT_THAT(Pieces(bob), SizeIs(found));
-    ASSERT_THAT(StoredRows<TradeTable>(bob), IsEmpty());
-    ASSERT_EQ(Coins(player), kPurse + found * (kPrice - kFee));
-    ASSERT_EQ(Coins(bob), kPurse - found * kPrice);
+  const std::tuple<Mishap, bool> kWays[] = {
+      {Mishap::kNotSent, false}, {Mishap::kAnswerLost, false}, {Mishap::kAnswerLost, true}};
+  for (const auto& [mishap, restart] : kWays) {
+    for (int failing = 0, requests = 0; failing <= requests; ++failing) {
+      SCOPED_TRACE(testing::Message() << "request " << failing << (restart ? ", restarted" : "")
+                                      << (mishap == Mishap::kNotSent ? ", not sent" : ", lost"));
+      requests = sell(failing, mishap, restart);
+      ASSERT_EQ(Pieces(player).size(), 0);
+      ASSERT_EQ(std::ssize(Pieces(bob)), found);
+      ASSERT_EQ(StoredRows<TradeTable>(bob).size(), 0);
+      ASSERT_EQ(Coins(player), kPurse + found * (kPrice - kFee));
+      ASSERT_EQ(Coins(bob), kPurse - found * kPrice);
+      const auto mails = StoredRows<EmailTable>(player, "EmailTable");
+      ASSERT_EQ(std::ssize(mails), found);
+      ASSERT_TRUE(std::ranges::all_of(mails, [](const EmailTable& it) { return it.isnew == "0"; }));
+    }
   }
+}
+
+// The game's own HTTP client sends a request again on a new connection when the first is closed
+// before an answer, and the server may have acted on it by then.
+TEST_F(LongAuctionTest, ARealClientThatLosesEachAnswerStillTradesOnce) {
+  HangingUpProxy proxy(server.Address());
+  for (Player* trader : {&player, &bob}) trader->platform.settings.cloudServer = proxy.Address();
+  const Equip piece = Find();
+  const std::tuple<const char*, std::function<void()>> kSteps[] = {
+      {"/api/create", [&] { Offer(piece); }},
+      {"/api/delete", [&] { Buy(bob, piece); }},
+      {"/api/update", [&] { CollectMail(); }}};
+  for (const auto& [path, act] : kSteps) {
+    SCOPED_TRACE(path);
+    proxy.HangUpAfter(path);
+    act();
+    EXPECT_GE(proxy.Passed(path), 1);
+    act();  // as the player is told to, if the answer never came
+    if (std::string_view(path) == "/api/delete") OpenFromMenu(bob, "拍卖行");  // for the mail
+  }
+  EXPECT_THAT(Pieces(player), IsEmpty());
+  EXPECT_EQ(Pieces(bob).size(), 1);
+  EXPECT_THAT(StoredRows<TradeTable>(bob), IsEmpty());
+  EXPECT_EQ(Coins(player), kPurse - kFee + kPrice);
+  EXPECT_EQ(Coins(bob), kPurse - kPrice);
+  const auto mails = StoredRows<EmailTable>(player, "EmailTable");
+  ASSERT_EQ(mails.size(), 1);
+  EXPECT_EQ(mails[0].isnew, "0");
 }
 
 TEST_F(LongAuctionTest, MailThatWasUnderWayWhenTheSceneEndedIsStoredOnce) {
@@ -198,6 +245,16 @@ TEST_F(AuctionTest, AListingIsCheckedBeforeItCostsAnything) {
   Pieces(player).push_back(piece);
   Offer(piece);
   EXPECT_THAT(player.Screen(), Shows("该装备已被交易过！！"));
+
+  // What the server turns away costs nothing, and is not said to.
+  Find();
+  Pieces(player).back().Effect = std::string(600, '!');
+  record().wulin = "100";
+  player.Wait(1);
+  Offer(Pieces(player).back());
+  EXPECT_THAT(player.Screen(), AllOf(Shows("上架失败！"), Not(Shows("扣除手续费"))));
+  EXPECT_EQ(Coins(player), 100);
+  EXPECT_EQ(Pieces(player).size(), 4);
 }
 
 TEST_F(AuctionTest, ALateOrPoorBuyerPaysNothing) {

@@ -166,7 +166,7 @@ TEST_F(CrowdedTest, WithTheServerGoneEachPanelSaysWhatFailedAndLetsThePlayerOut)
     const char* toast;  // or none, as a refresh that comes to nothing leaves the list as it was
   };
   const Case kCases[] = {
-      {"邮件", "mail-gone", [&] { TapAndWait(player, "装备拍卖所得"); }, "更新失败！"},
+      {"邮件", "mail-gone", [&] { TapAndWait(player, "装备拍卖所得"); }, "不知邮件是否已领取"},
       {"拍卖行", "auction-gone",
        [&] {
          player.Wait(10);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "online/account.h"
+
+namespace vantrell {
+
+/// Requests that change rows, kept on the device from before they are sent until their outcome is
+/// known. Each entry carries the key of its request, and the backend carries out a request once
+/// however often its key comes, so an answer that is lost is asked for again, never guessed.
+class Journal {
+ public:
+  /// `kind` tells one journal from another.
+  Journal(Platform& platform, const Account& account, std::string kind)
+      : platform(platform), account(account), kind(std::move(kind)) {}
+
+  /// Keeps the entry, which has a "key", in place of any with that key.
+  void Keep(const wire::Row& entry);
+  void Forget(const std::string& key);
+  wire::Rows Entries() const;
+  /// The entry whose column `key` holds `value`, if any.
+  std::optional<wire::Row> Find(std::string_view key, const std::string& value) const;
+
+ private:
+  /// A key holds for one account on one backend, so each has a preference of its own.
+  std::string Preference() const;
+  void Store(const wire::Rows& entries);
+
+  Platform& platform;
+  const Account& account;
+  const std::string kind;
+};
+
+}  // namespace vantrell
