@@ -260,7 +260,7 @@ TEST_F(AuctionTest, AListingIsCheckedBeforeItCostsAnything) {
 TEST_F(AuctionTest, ALateOrPoorBuyerPaysNothing) {
   const Equip piece = Find();
   for (const Equip& listed : {piece, Find("orange"), Find("cyan")}) {
-    Plant(bob, "TradeTable", WriteListing(listed, "bob", std::to_string(kPrice * listed.Level)));
+    Plant(server, "TradeTable", WriteListing(listed, "bob", std::to_string(kPrice * listed.Level)));
   }
   OpenFromMenu(player, "拍卖行");
   Shot("auction");
@@ -302,11 +302,11 @@ TEST_F(AuctionTest, WhatAnotherPlayerForgesStaysInItsPlace) {
   Equip piece;
   for (const auto& forge : kForgeries) {
     forge(piece = Find());
-    Plant(bob, "TradeTable", WriteListing(piece, "bob", "1"));
+    Plant(server, "TradeTable", WriteListing(piece, "bob", "1"));
   }
   TradeTable unloadable = WriteListing(Find(), "bob", "1");
   unloadable.content->back() = "1.7976931348623157E+308";  // a slot would round it up, out of range
-  Plant(bob, "TradeTable", unloadable);
+  Plant(server, "TradeTable", unloadable);
   Buy(player, piece);
   EXPECT_EQ(player.Text("listings"), "");
   EXPECT_EQ(Pieces(player).back().Effect, "<color=red>唯一完好</color>");
@@ -317,7 +317,7 @@ TEST_F(AuctionTest, WhatAnotherPlayerForgesStaysInItsPlace) {
   mail.title = "<color=red>急\n件";
   mail.itemname = wire::Texts{"武林币", "屠龙刀", "武林币"};
   mail.itemnum = wire::Texts{"3", "100", "4"};
-  Plant(bob, "EmailTable", mail);
+  Plant(server, "EmailTable", mail);
   OpenFromMenu(player, "邮件");
   network.FailRequest(1);
   TapAndWait(player, "未读");

@@ -27,7 +27,7 @@ TEST_F(CrowdedTest, AnAuctionOfManyListingsShowsEachNamePriceAndSeller) {
   for (int i = 0; i < 12; ++i) {
     Equip piece = core().gameData.Equip.at(i);
     if (i == 11) piece.Name = kLongName;
-    Plant(bob, "TradeTable",
+    Plant(server, "TradeTable",
           WriteListing(piece, kLongAccount, i == 11 ? "10000" : std::to_string(9999 - i)));
   }
   OpenFromMenu(player, "拍卖行");
@@ -67,7 +67,7 @@ TEST_F(CrowdedTest, AFullChatDrawsWhatPlayersTypedAsTheyTypedIt) {
                                        "第{}句：今晚子时城外破庙见，带上你的刀和三坛好酒，"
                                        "我们不醉不归，顺便商量一下明日打副本的事。",
                                        i);
-    Plant(bob, MyGameTable::TABLENAME, line);
+    Plant(server, MyGameTable::TABLENAME, line);
   }
   OpenFromMenu(player, "世界聊天");
   EXPECT_THAT(player.Text("lines"), ShowsAll(kHostile, "第27句：", std::string(120, 'w')));
@@ -127,7 +127,7 @@ TEST_F(CrowdedTest, AFullMailboxListsEveryMailAndOpensTheLongest) {
                    "购买，您获得10000武林币。\n\n另附屠龙刀一把，请查收。";
     mail.itemname = wire::Texts{"武林币", "屠龙刀"};
     mail.itemnum = wire::Texts{"10000", "1"};
-    Plant(bob, "EmailTable", mail);
+    Plant(server, "EmailTable", mail);
   }
   OpenFromMenu(player, "邮件");
   for (const char* read : {"装备拍卖所得13", "装备拍卖所得11"}) {
@@ -150,7 +150,7 @@ TEST_F(CrowdedTest, WithTheServerGoneEachPanelSaysWhatFailedAndLetsThePlayerOut)
   mail.isnew = "1";
   mail.account = "ann";
   mail.title = "装备拍卖所得";
-  Plant(bob, "EmailTable", mail);
+  Plant(server, "EmailTable", mail);
   network.latency = 5;
   player.Tap("邮件");  // the menu is still open after the login
   player.Wait(1);

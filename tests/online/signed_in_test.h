@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_manager.h"
+#include "server/tables.h"
 #include "support/online_test.h"
 #include "support/signing_in.h"
 
@@ -19,12 +20,13 @@ std::vector<Row> StoredRows(Player& player, const char* table = Row::TABLENAME) 
 
 inline GameTable StoredRecordOf(Player& player) { return StoredRows<GameTable>(player).at(0); }
 
-/// Stores a row that the game itself would not write.
-inline void Plant(Player& player, const char* table, const CloudTable& row) {
-  player.Game().cloud.Create(table, row, [](const auto&, const CloudError& error) {
-    EXPECT_EQ(error ? error->message : "", "");
-  });
-  player.WaitForAnswers();
+/// Stores a row that the game itself would not write, and the server would not take: straight
+/// into its database.
+inline void Plant(TestServer& server, const char* table, const CloudTable& row) {
+  wire::Row written;
+  row.write(written, false);
+  server::Database database(server.database);
+  server::Insert(database, server::TableNamed(table), written, server::Timestamp());
 }
 
 /// The account "ann", just after its first login.
