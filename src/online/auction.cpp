@@ -164,14 +164,17 @@ void Auction::ConfirmListing(int auctionindex) {
   List(entry, auctionindex, {"上架中", kSaveFailed});
 }
 
+// An answer that comes after the session has ended is left for the next one to ask again.
 void Auction::List(const wire::Row& entry, int auctionindex, CallTexts texts) {
   const TradeTable row = WriteListing(KeptPiece(entry), account.Name(), entry.Text("price"));
-  calls.cloud.Create(
-      TradeTable::TABLENAME, row,
-      calls.Await(
-          texts, [=, this](const std::string&) { Listed(entry, auctionindex); },
-          [=, this](const CloudFailure& failure) { ListingFailed(entry, auctionindex, failure); }),
-      entry.Text("key"));
+  const auto listed = [=, this](const std::string&) {
+    if (account.IsSignedIn()) Listed(entry, auctionindex);
+  };
+  const auto failed = [=, this](const CloudFailure& failure) {
+    if (account.IsSignedIn()) ListingFailed(entry, auctionindex, failure);
+  };
+  calls.cloud.Create(TradeTable::TABLENAME, row, calls.Await(texts, listed, failed),
+                     entry.Text("key"));
 }
 
 // The record changes only once the row is stored: a listing that fails costs nothing.
@@ -241,10 +244,12 @@ void Auction::Buy(const wire::Row& entry, CallTexts texts) {
   const std::optional<Listing> listing = KeptListing(entry);
   if (!listing) return purchases.Forget(key);
   const auto bought = [this, key, listing = *listing] {
+    if (!account.IsSignedIn()) return;
     purchases.Forget(key);
     Settle(listing);
   };
   const auto failed = [this, key](const CloudFailure& failure) {
+    if (!account.IsSignedIn()) return;
     if (failure.MayHaveActed()) {
       deal.Hide();
       return calls.TellUnsure(kPurchaseUnknown);

@@ -73,7 +73,9 @@ void Mailbox::EmailConfim(const EmailTable& mail) {
 void Mailbox::Mark(const wire::Row& entry, CallTexts texts) {
   const std::string key = entry.Text("key");
   const EmailTable read = KeptMail(entry);
+  // An answer that comes after the session has ended is left for the next one to ask again.
   const auto marked = [this, key, read] {
+    if (!account.IsSignedIn()) return;
     marks.Forget(key);
     Collect(read);
     account.UpdateUserOther();
@@ -83,6 +85,7 @@ void Mailbox::Mark(const wire::Row& entry, CallTexts texts) {
     Open();
   };
   const auto failed = [this, key](const CloudFailure& failure) {
+    if (!account.IsSignedIn()) return;
     if (failure.MayHaveActed()) {
       return calls.TellUnsure("网络中断，不知邮件是否已领取。再打开邮件即可知晓！");
     }

@@ -3,7 +3,7 @@
 namespace vantrell {
 
 Outbox::Outbox(Core& core, Calls& calls, Account& account)
-    : calls(calls), unsent(core.platform, account, "outbox") {
+    : calls(calls), account(account), unsent(core.platform, account, "outbox") {
   account.signedIn.Connect([this] { SendAgain(); });
 }
 
@@ -21,13 +21,16 @@ void Outbox::SendAgain() {
 
 void Outbox::Deliver(const wire::Row& kept, CallTexts texts, std::function<void()> stored) {
   const std::string key = kept.Text("key");
+  // An answer that comes after the session has ended is left for the next one to ask again.
   const auto delivered = [this, key, stored](const std::string&) {
+    if (!account.IsSignedIn()) return;
     unsent.Forget(key);
     stored();
   };
   // A mail that the backend refuses would be refused again, unless it came from a session over.
   const auto failed = [this, key](const CloudFailure& failure) {
-    if (!failure.MayHaveActed() && failure.code != wire::Code::kSignedOut) unsent.Forget(key);
+    if (account.IsSignedIn() && !failure.MayHaveActed() && failure.code != wire::Code::kSignedOut)
+      unsent.Forget(key);
   };
   EmailTable mail;
   mail.readFields(kept);

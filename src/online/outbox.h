@@ -19,6 +19,7 @@ class Outbox {
   void Deliver(const wire::Row& kept, CallTexts texts, std::function<void()> stored);
 
   Calls& calls;
+  const Account& account;
   Journal unsent;
 };
 
