@@ -140,7 +140,7 @@ else if IsMissStep 华山之路 8 and not IsMissStep 华山之路 10
         田剥光: 那正好……怎么又是你？我卖萝卜攒的本钱全押上了，这回可不能让！
     else
         田剥光: 那正好，省我的刀。咦，这位要替他出头？
-    旁白: 此人刀快，{color=red}败了便是死路{/color}。最好有{color=orange}31级{/color}，先存个档。
+    旁白: 此人刀快，{color=red}败了便是死路{/color}。那把刀要{color=orange}31级{/color}的眼力才看得清。令狐还能替你拖一阵，趁这工夫存档。
     ? 要扛他，先过我。
         > FlowUpdate 华山之路 9
         > FlowBattle 31
@@ -173,7 +173,7 @@ else
 if IsMissStep 华山之路 6 and not IsMissStep 华山之路 8
     劳德诺: 找我有事？我正要下山买米。
     旁白: 买米的人背着全部家当。墙外树丛里，露着三双嵩山的靴子。
-    旁白: 说破就要动手，{color=red}败了会被灭口{/color}。最好有{color=orange}27级{/color}，先存个档。
+    旁白: 说破就要动手，{color=red}败了会被灭口{/color}。三双靴子，一个二师兄：不到{color=orange}27级{/color}就别张嘴，张嘴之前先存档。
     ? 二师兄，你的鸽子在猴子那儿。
         劳德诺: ……十一年，我瞒过了满山的聪明人，栽在一只猴子手里。都出来吧！
         > FlowUpdate 华山之路 7
