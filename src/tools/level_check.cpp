@@ -23,23 +23,18 @@ constexpr std::string_view kOrange = "{color=orange}";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-/// The number written just before `end`, if there is one.
-std::optional<int> NumberBefore(std::string_view text, size_t end, size_t* start = nullptr) {
-  size_t first = end;
-  while (first > 0 && IsDigit(text[first - 1])) --first;
-  if (first == end) return std::nullopt;
-  if (start) *start = first;
-  return ParseInt(text.substr(first, end - first));
-}
-
-/// Every "N级" whose figure `before` the text just ahead of it.
+/// Every level written as "N级" right after `before`, leaving out the ends of ranges.
 Levels LevelsAfter(std::string_view text, std::string_view before) {
   Levels levels;
   for (size_t at = text.find(kLevelWord); at != std::string_view::npos;
        at = text.find(kLevelWord, at + 1)) {
-    size_t start = 0;
-    const std::optional<int> level = NumberBefore(text, at, &start);
-    if (level && text.substr(0, start).ends_with(before)) levels.insert(*level);
+    size_t first = at;
+    while (first > 0 && IsDigit(text[first - 1])) --first;
+    const std::string_view ahead = text.substr(0, first);
+    const std::optional<int> level = ParseInt(text.substr(first, at - first));
+    if (first < at && level && ahead.ends_with(before) && !ahead.ends_with(kRangeWord)) {
+      levels.insert(*level);
+    }
   }
   return levels;
 }
@@ -186,10 +181,7 @@ void CheckGuide(const LevelWalk& walk, const GameData& catalogue, std::string_vi
     std::string text = ReplaceAll(std::string(line), "；", "\n");
     text = ReplaceAll(std::move(text), "。", "\n");
     for (const std::string_view clause : Split(text, '\n')) {
-      Levels levels = LevelsAfter(clause, "");
-      std::erase_if(levels, [&](int level) {
-        return Contains(clause, fmt::format("{}{}{}", kRangeWord, level, kLevelWord));
-      });
+      const Levels levels = LevelsAfter(clause, "");
       if (levels.size() != 1) continue;
       const int level = *levels.begin();
       for (const std::string& person : PeopleIn(clause, catalogue)) {
