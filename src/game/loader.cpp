@@ -9,6 +9,15 @@
 #include "ui/rich_text.h"
 
 namespace vantrell {
+namespace {
+
+// What the player is told about a slot that cannot be played; the log has the details.
+constexpr std::string_view kUnreadableSlot =
+    "这个存档文件已经损坏，或者不是本游戏写下的，读不出来。";
+constexpr std::string_view kUnplayableSlot =
+    "存档里的内容残缺，或者和这一版的游戏对不上，没法接着玩。";
+
+}  // namespace
 
 Loader::Loader(Core& core, Travel& travel, NewGame& newGame)
     : core(core),
@@ -29,7 +38,7 @@ Routine Loader::Initialize(Path path, bool wrapped) {
                 : ReadFile(path / kPlainCatalogueFile));
     core.story.Load(flowchart::ReadScripts(path / "story"));
   } catch (const FileError& error) {
-    Fail("无法读取游戏数据", error);
+    Fail("无法读取游戏数据", ui::Literal(error.what()), error);
     co_return;
   }
 
@@ -46,12 +55,15 @@ void Loader::LoadGame() {
   Platform& platform = core.platform;
   const std::string slot = platform.preferences.GetString("loadname");
   SaveData game;
+  std::string_view reason = kUnreadableSlot;
   try {
-    game = FromJson<SaveData>(ReadEnvelope(SlotFile(platform, slot), platform.settings.damn));
+    const std::string text = ReadEnvelope(SlotFile(platform, slot), platform.settings.damn);
+    reason = kUnplayableSlot;
+    game = FromJson<SaveData>(text);
     Rebind(game, core.gameData);
     CheckPlayable(game);
   } catch (const FileError& error) {
-    return Fail("无法读取存档：" + ui::Literal(slot), error);
+    return Fail("无法读取存档：" + ui::Literal(slot), std::string(reason), error);
   }
 
   core.Adopt(std::move(game));
@@ -61,11 +73,11 @@ void Loader::LoadGame() {
   core.feedback.InfoShow("已读取存档！");
 }
 
-void Loader::Fail(std::string title, const FileError& error) {
+void Loader::Fail(std::string title, std::string reason, const FileError& error) {
   LogError("{}: {}", ui::PlainText(title), error.what());
   core.platform.preferences.SetInt("isload", 0);
   failure.title.SetText(std::move(title));
-  failure.reason.SetText(ui::Literal(error.what()));
+  failure.reason.SetText(std::move(reason));
   failure.Show();
 }
 

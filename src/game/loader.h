@@ -28,7 +28,8 @@ class Loader {
  private:
   Routine Initialize(Path path, bool wrapped);
   void LoadGame();
-  void Fail(std::string title, const FileError& error);
+  /// Shows the title and the player's reason; the log has the error's own words.
+  void Fail(std::string title, std::string reason, const FileError& error);
 
   Core& core;
   Travel& travel;

@@ -3,6 +3,7 @@
 #include "core/lookups.h"
 #include "game/game_manager.h"
 #include "platform/text.h"
+#include "tools/level_check.h"
 #include "tools/packing.h"
 #include "tools/pool_check.h"
 #include "tools/record_check.h"
@@ -11,6 +12,12 @@
 #include "world/steward.h"
 
 namespace vantrell {
+namespace {
+
+// The letter that every new hero is given, which advises a level for some fights.
+constexpr std::string_view kGuide = "任务攻略";
+
+}  // namespace
 
 Report CheckContent(const Path& assets) {
   const GameData catalogue = JoinCatalogue(assets / "catalogue");
@@ -30,6 +37,11 @@ Report CheckContent(const Path& assets) {
   CheckNesting(story, report);
   Talk::ListMessages(catalogue, needs);
   CheckAnswers(story, needs, report);
+
+  const Path guide = assets / "letters" / (std::string(kGuide) + ".txt");
+  if (is_regular_file(guide)) {
+    CheckAdvisedLevels(story, catalogue, ReadFile(guide), guide.filename().string(), report);
+  }
   return report;
 }
 

@@ -86,21 +86,28 @@ TEST_F(LoaderTest, ASlotThatCannotBePlayedSaysSoAndIsLeftAlone) {
     spoil(game);
     return ConductEncryption(ToJson(game), Key());
   };
-  const std::string contents[] = {
-      "not Base64!",
-      ConductEncryption(R"({"Item":null})", Key()),
-      spoiled([](SaveData& game) { game.Character.Equip = {0}; }),
-      spoiled([](SaveData& game) { game.Character.Skill = {-1}; }),
-      spoiled([](SaveData& game) { game.Character.State.pop_back(); }),
-      spoiled([](SaveData& game) { game.Mapname = "乌有乡"; }),
-      spoiled([](SaveData& game) { game.Character.Level = std::numeric_limits<int>::min(); }),
-      spoiled([](SaveData& game) { game.Skill = {{.Name = "无表之功"}}; }),
+  constexpr std::string_view kDamaged = "已经损坏";
+  constexpr std::string_view kMismatched = "对不上";
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"not Base64!", kDamaged},
+      {ConductEncryption("{}", "another key, 32 bytes long......"), kDamaged},
+      {ConductEncryption(R"({"Item":null})", Key()), kMismatched},
+      {spoiled([](SaveData& game) { game.Character.Equip = {0}; }), kMismatched},
+      {spoiled([](SaveData& game) { game.Character.Skill = {-1}; }), kMismatched},
+      {spoiled([](SaveData& game) { game.Character.State.pop_back(); }), kMismatched},
+      {spoiled([](SaveData& game) { game.Mapname = "乌有乡"; }), kMismatched},
+      {spoiled([](SaveData& game) { game.Character.Level = std::numeric_limits<int>::min(); }),
+       kMismatched},
+      {spoiled([](SaveData& game) { game.Skill = {{.Name = "无表之功"}}; }), kMismatched},
   };
   BackToTitle();
-  for (const std::string& content : contents) {
+  for (const auto& [content, reason] : cases) {
     WriteFile(Slot(), content);
     LoadSlot();
-    EXPECT_THAT(player.Screen(), Shows("无法读取存档：试"));
+    // The player reads why in Chinese; the English of the error goes only to the log.
+    EXPECT_THAT(player.Screen(), ShowsAll("无法读取存档：试", std::string(reason)));
+    EXPECT_THAT(player.Screen(), testing::Not(Shows("line ")));
+    EXPECT_THAT(player.Screen(), testing::Not(Shows("the file")));
     EXPECT_EQ(player.platform.preferences.GetInt("isload"), 0);
     EXPECT_EQ(ReadFile(Slot()), content);
     EXPECT_EQ(log.TakeErrors().size(), 1u);

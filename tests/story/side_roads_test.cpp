@@ -78,5 +78,36 @@ TEST_F(SideRoadsTest, ABattleThatSeveralSchoolsShareMovesOnlyTheMissionThatFough
   }
 }
 
+TEST_F(SideRoadsTest, OnlyAHeroWithoutASchoolMayJoinTheFivePoisons) {
+  const struct {
+    std::string_view school;
+    std::string_view path;
+    std::string_view state;
+    bool joins;
+  } heroes[] = {
+      {"无", "武当之路", Mission::kInProgress, false},
+      {"华山", "华山之路", Mission::kCompleted, false},  // a graduate belongs there for life
+      {"无", "", {}, true},                              // last, since joining stays
+  };
+  for (const auto& [school, path, state, joins] : heroes) {
+    SCOPED_TRACE(fmt::format("{} {}", school, path));
+    BeAt(path, 0);
+    if (!path.empty()) Task(path).State = state;
+    Task("寻找五毒").State = Mission::kCompleted;
+    Task("五毒传承").State = Mission::kCompleted;
+    core().hero.School = school;
+
+    TalkTo(player, "紫儿", "闲聊");
+    const std::string heard = player.Skip();
+    EXPECT_EQ(player.CanTap("我想好了，入教。"), joins) << heard;
+    if (joins) {
+      player.Tap("我想好了，入教。");
+      player.Skip();
+    }
+    EXPECT_EQ(core().hero.School, joins ? "五毒" : school);
+    EXPECT_EQ(core().lookups.SkillCheck("五毒掌"), joins);
+  }
+}
+
 }  // namespace
 }  // namespace vantrell

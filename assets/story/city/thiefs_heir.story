@@ -16,7 +16,7 @@ if not Level 25
 妙手神偷: 本门有三不取：救命的不取，糊口的不取，人家留作念想的不取。
 ? 剩下的好像也不多了。我学。
     妙手神偷: 剩下的多得很，只是都在高墙里头。先交一份入门功课。
-    妙手神偷: 去{color=orange}襄阳赌场老板{/color}那儿取{color=orange}1枚筹码{/color}，回来找我{color=orange}闲聊{/color}。怎么取，随你。
+    妙手神偷: 去{color=orange}襄阳城罪恶深渊的老板{/color}那儿取{color=orange}1枚筹码{/color}，回来找我{color=orange}闲聊{/color}。怎么取，随你。
     > FlowAccept 盗亦有道
 ? 我还想当大侠呢。
     妙手神偷: 不冲突，许多大侠都兼着。你慢慢想，我也没别处可去。
@@ -45,7 +45,7 @@ else
 -- 神偷验筹码
 > FlowItemCheck 筹码 1
 if Name 检查不行
-    妙手神偷: 两手空空，境界是到了，功课还没交。{color=orange}襄阳赌场老板{/color}，{color=orange}1枚筹码{/color}。
+    妙手神偷: 两手空空，境界是到了，功课还没交。{color=orange}罪恶深渊老板{/color}，{color=orange}1枚筹码{/color}。
     end
 旁白: 他把筹码放在指尖一转，又凑近闻了闻。
 妙手神偷: 偷来的带汗味，买来的带心疼味。我闻得出，不过想听你自己说。

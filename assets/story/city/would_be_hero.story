@@ -7,7 +7,7 @@ flowchart MainFlowChart
 同福客栈掌柜: 唉，又一个。你往外站站，别挨着那只花瓶。
 同福客栈掌柜: 想当大侠，先得有个门派。不然打架前报家门，人家报一炷香，你只能说“你好”。
 同福客栈掌柜: {color=orange}武当{/color}好说话，善恶不低于0就收。{color=orange}少林{/color}挑剔些，善恶得有10。
-同福客栈掌柜: {color=orange}华山{/color}爱聪明人，悟性要60。{color=orange}黑木崖{/color}的魔教反着来，善恶得坏到-20。
+同福客栈掌柜: {color=orange}华山{/color}爱聪明人，悟性要60。{color=orange}黑木崖{/color}的魔教反着来，善恶得坏到-20。这两家不挂招牌，找守山门的弟子{color=orange}闲聊{/color}，人家自会考你。
 我: 要是既不好，也不坏，还不聪明呢？
 同福客栈掌柜: {color=orange}丐帮{/color}，碗自备。想清楚再磕头，五家{color=orange}只能入一家{/color}，入了不退。
 旁白: 邻桌忽然一声响。一个挎刀的汉子把脚架上长凳，拦住了化缘的小尼姑。

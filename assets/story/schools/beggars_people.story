@@ -22,7 +22,7 @@ if IsMissStepOnly 郭芙的心思 1 and not ItemCheck 狗尾巴草 1
     > FlowItem 狗尾巴草 1
     小乞丐: 真怪，郭大侠前天也来问我哪儿有。他揪走一大把，蹲在墙根编坏了好多。
 else if IsMissComplete 相依为命
-    小乞丐: 你的石头我天天擦，比上回更圆了。等我长大当了大侠，专门给狗看病，也给小孩看。
+    小乞丐: 你的石头我天天擦，比上回更圆了。小黑也想擦，我没让，它的舌头太糙。
 else if IsMissAccept 相依为命
     小乞丐: 我不哭。我一哭，小黑就要爬起来舔我，它得省着力气。
 else

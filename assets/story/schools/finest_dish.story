@@ -32,14 +32,14 @@ if not ItemCheck 叫花鸡 1
 洪七公: 好鸡。可也不是。那天下着雪，我记得那东西……不大，还硌牙。
 我: 又硌牙又好吃，那是什么？
 洪七公: 想必是极精细的功夫菜。罢了，请出最后一招：{color=orange}玉笛谁家听落梅{/color}。天下只有蓉儿会做。
-洪七公: 带{color=orange}2根火腿、2个扇贝和2000文{/color}去找{color=orange}黄女侠闲聊{/color}。别说是我要的，她正管着我的油水。
+洪七公: 带{color=orange}2根火腿、2个扇贝和2000文{/color}去找{color=orange}黄女侠闲聊{/color}。她管着帮里的伙食账，我一开口，她先算我的腰围。
 > FlowUpdate 世间美味 2
 
 -- 美味请黄女侠下厨
-黄女侠: 七公要玉笛谁家听落梅，还叫你别说是他要的。
+黄女侠: 玉笛谁家听落梅。他上个月就在我门口咂嘴，我等着看他托谁来。
 我: 我还没开口……
 if not ItemCheck 火腿 2
-    黄女侠: 而且你{color=orange}火腿不够2根{/color}。{color=orange}小渔村的迎福客栈{/color}有卖。回来路过襄阳，别忘了{color=orange}2个扇贝{/color}。
+    黄女侠: 而且你{color=orange}火腿不够2根{/color}。{color=orange}襄阳城的同福客栈{/color}就有卖，顺路再看看{color=orange}2个扇贝{/color}带够没有。
     end
 if not ItemCheck 扇贝 2
     黄女侠: 而且你光记得火腿，{color=orange}扇贝不够2个{/color}。{color=orange}襄阳城的杂货铺{/color}就有。

@@ -178,7 +178,7 @@ flowchart NextFlowChart
 玄难: 出师考。四个铜人，一起上。及格的标准是活着。
 我: 不及格可以补考吗？
 玄难: 可以。来世。
-旁白: 他不是在说笑，{color=red}输了真的只有来世{/color}。最好练到{color=orange}28级{/color}，带足丹药，先存个档。
+玄难: 考场须知：{color=orange}28级{/color}以上方可入场，丹药自备，存档自理。{color=red}刚才那句，不是说笑{/color}。
 ? 开阵吧。
     玄难: 考生入场。不许交头接耳，他们也不会理你。
     > FlowBattle 30

@@ -112,7 +112,7 @@ if IsMissStepOnly 达摩首座 3
 if IsMissStepOnly 达摩首座 4
     玄寂: 输了输了。书没事吧？……你方才那一招，本可以把老朽打进窗户里去的。
     我: 窗户里有书。
-    玄寂: 好孩子！这个首座，老朽投你一票。只剩{color=orange}少林内门的玄难{/color}了，{color=orange}40级{/color}再去，他可不放水。
+    玄寂: 好孩子！这个首座，老朽投你一票。只剩{color=orange}少林内门的玄难{/color}了，{color=orange}42级{/color}再去，他可不放水。
     > FlowUpdate 达摩首座 5
 
 == 505玄难

@@ -18,7 +18,7 @@ flowchart NextFlowChart
 旁白: 他是当真的，{color=red}输了就再也起不来{/color}。有{color=orange}5级{/color}的身手、满身的气血，才算稳妥。
 ? 来，我让你先系鞋带。
     > FlowBattle 3
-? 今天天有事，改日再替。
+? 老天今天有事，改日再替它行道。
     张冲: 哈！都看见没有？他怕我！……你们倒是看一眼啊。
 
 == 40战斗胜利

@@ -81,14 +81,17 @@ if not ItemCheck 黑寡妇 3
     紫儿: 桌子只有四边！……二师姐，你往那边挪挪。
 ? 二师姐好像在吃三师姐。
     紫儿: 她们从前就这样。
-紫儿: 你考过了，师父的千蛛毒经归你。要是还想{color=orange}入教{/color}学五毒掌，就来找我{color=orange}闲聊{/color}。
-紫儿: 不入也行。就是，那个……别走太久。
+紫儿: 你考过了，师父的千蛛毒经归你。
+if School 无
+    紫儿: 要是还想{color=orange}入教{/color}学五毒掌，就来找我{color=orange}闲聊{/color}。不入也行。就是，那个……别走太久。
+else
+    紫儿: 五毒掌就不教了，你是有师门的人。年三十要是没处去……二师姐可以再挪挪。
 > FlowComplete 五毒传承
 
 == 闲聊紫儿
 if School 五毒
     紫儿: 副教主，本教今日的大事有两件：屋顶漏了，还有你回来了。先办第二件，坐。
-else if IsMissComplete 五毒传承
+else if IsMissComplete 五毒传承 and School 无
     -> 五毒传承_入教
 else if IsMissComplete 寻找五毒
     紫儿: 这碗水没毒。真没毒。你那是什么眼神？好吧有一点，提味的。
@@ -97,28 +100,19 @@ else if IsMissComplete 寻找五毒
 else
     紫儿: 这庙是我的，蜘蛛是我的，你喘的这口气也是我的。多喘一会儿再走，听见没有？
 
-# Joining changes the hero's school, so nothing may be left to do behind another school's gate.
+# A hero joins one school for life, as everyone says, so 五毒教 takes only one who has none: no
+# school set, no path begun, and nothing left to do behind a school's gate.
 -- 五毒传承_入教
+if not School 无
+    -> 五毒传承_有师门
+else if IsMissAccept 武当之路
+    -> 五毒传承_有师门
+else if IsMissAccept 少林之路
+    -> 五毒传承_有师门
+else if IsMissAccept 丐帮之路
+    -> 五毒传承_有师门
 紫儿: 来入教的？手伸过来，我号号你还欠着别家什么。
-if IsMissAccept 武当之路 and not IsMissComplete 武当之路
-    -> 五毒传承_还有牵挂
-else if IsMissAccept 何为正义 and not IsMissComplete 何为正义
-    -> 五毒传承_还有牵挂
-else if IsMissAccept 少林之路 and not IsMissComplete 少林之路
-    -> 五毒传承_还有牵挂
-else if IsMissAccept 达摩首座 and not IsMissComplete 达摩首座
-    -> 五毒传承_还有牵挂
-else if IsMissAccept 最好的伙伴 and not IsMissComplete 最好的伙伴
-    -> 五毒传承_还有牵挂
-else if IsMissAccept 丐帮之路 and not IsMissComplete 丐帮之路
-    -> 五毒传承_还有牵挂
-else if IsMissAccept 世间美味 and not IsMissComplete 世间美味
-    -> 五毒传承_还有牵挂
-else if IsMissAccept 郭芙的心思 and not IsMissComplete 郭芙的心思
-    -> 五毒传承_还有牵挂
-else if IsMissAccept 华山之路 and not IsMissComplete 华山之路
-    -> 五毒传承_还有牵挂
-else if IsMissAccept 魔教之路 and not IsMissComplete 魔教之路
+if IsMissAccept 最好的伙伴 and not IsMissComplete 最好的伙伴
     -> 五毒传承_还有牵挂
 else if IsMissStepOnly 惩恶扬善：一 0
     -> 五毒传承_还有牵挂
@@ -126,8 +120,8 @@ else if IsMissStepOnly 惩恶扬善：二 0
     -> 五毒传承_还有牵挂
 else if IsMissStepOnly 铜人历练 0
     -> 五毒传承_还有牵挂
-紫儿: 干净。不过入了我的门，就是五毒教的人，{color=red}各派的内门从此都进不去{/color}，也不能再拜别家。
-紫儿: 那边还有没学的、没办的，先去办完。我可不要一个天天往墙外看的。
+紫儿: 干净，没拜过师，也不欠谁。
+紫儿: 丑话说在前头：入了我的门，就是五毒教的人，{color=red}各派的内门从此都进不去{/color}，也不能再拜别家。我可不要一个天天往墙外看的。
 ? 我想好了，入教。
     > FlowEnd 五毒教
     旁白: 她从佛像后头捧出一本名册。前面几页的名字全划掉了，她翻到新的一页，写得很慢。
@@ -137,10 +131,15 @@ else if IsMissStepOnly 铜人历练 0
 ? 今天只是来看看你。
     紫儿: 有什么好看的。……看完了吗？没看完可以再看会儿。
 
+-- 五毒传承_有师门
+紫儿: 手伸过来。……哼，别家的山门已经记下你了。
+紫儿: 一个人只拜一座山门，这规矩我也认。人家的徒弟，我不抢。
+紫儿: 五毒掌不教你。庙门倒是不锁，想来就来，不想来……也得来。
+
 -- 五毒传承_还有牵挂
 紫儿: 脉里有牵挂。你还有{color=orange}门派里的任务没做完{/color}，日常的差事也算。
 紫儿: 去办完再来。答应了人家又不回去，这种人我最恨了。
 
 == 闲聊蜘蛛
-旁白: 网上挂着蟾蜍、蜈蚣、蝎子和一条蛇，分门别类，比药铺还整齐。
+旁白: 网上挂着蟾蜍、蜈蚣、蝎子和一条蛇，分门别类，比药铺还整齐。最里头蹲着几只{color=orange}黑寡妇{/color}，是它的亲戚，也是它的货。
 旁白: 掌柜的用八只眼睛看着你。它不做买卖，想要只能{color=orange}偷窃{/color}。
