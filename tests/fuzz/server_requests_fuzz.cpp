@@ -41,7 +41,7 @@ struct World {
                               {"email", fmt::format("{}@example.org", name)},
                               {"password", "secret"}};
       SignUp(database, user);
-      tokens[name] = LogIn(database, user).Text("sessionToken");
+      tokens[name] = LogIn(database, user, "127.0.0.1").Text("sessionToken");
     }
     database.Transaction([&] {
       SetStanding(database, "carol", Standing::kMuted);
