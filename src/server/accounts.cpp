@@ -39,6 +39,8 @@ constexpr Allowance kLogins = {"login ", 5, 1min};  // for one account from one 
 constexpr Allowance kLoginsFrom = {"logins from ", 30, 1min};
 constexpr Allowance kResets = {"reset ", 3, 15min};
 
+constexpr const char* kNoName = "无名氏";
+
 constexpr Column kPassword = {"password", {Type::kText, 1, wire::kLongestPassword}};
 
 /// In seconds since 1970, as "expires" holds it.
@@ -153,16 +155,18 @@ wire::Row LogIn(Database& database, const wire::Row& credentials, const std::str
 }
 
 Caller Identify(Database& database, const std::string& token) {
-  const auto found =
-      database.Select(3,
-                      "SELECT id, username, isblock FROM tokens JOIN accounts ON id = account "
-                      "WHERE hash = ? AND purpose = ? AND expires > ?",
-                      {Fingerprint(token), kSession.purpose, Moment()});
+  const auto found = database.Select(
+      4,
+      "SELECT id, username, isblock, name FROM tokens JOIN accounts ON id = account "
+      "WHERE hash = ? AND purpose = ? AND expires > ?",
+      {Fingerprint(token), kSession.purpose, Moment()});
   if (found.empty()) throw Refusal(Code::kSignedOut, "not signed in");
   const Cell& standing = found[0][2];
   if (standing == Stored(Standing::kBanned))
     throw Refusal(Code::kForbidden, "the account is banned");
-  return {*found[0][0], *found[0][1], standing == Stored(Standing::kMuted)};
+  const std::string shown = found[0][3].value_or("");
+  return {*found[0][0], *found[0][1], shown.empty() ? kNoName : shown,
+          standing == Stored(Standing::kMuted)};
 }
 
 void AdmitReset(Database& database, const std::string& email) {

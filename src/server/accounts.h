@@ -13,6 +13,7 @@ namespace vantrell::server {
 struct Caller {
   std::string id;
   std::string name;
+  std::string shownName;  // in chat: the leaderboard name, or "无名氏" without one
   bool muted = false;
 };
 
