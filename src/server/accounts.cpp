@@ -34,8 +34,12 @@ struct Allowance {
   seconds span;
 };
 
-constexpr Allowance kLogins = {"login ", 5, 1min};
+constexpr Allowance kLogins = {"login ", 5, 1min};  // for one account from one address
+// Across accounts, for a family or a school behind one address: a few tries each.
+constexpr Allowance kLoginsFrom = {"logins from ", 30, 1min};
 constexpr Allowance kResets = {"reset ", 3, 15min};
+
+constexpr const char* kNoName = "无名氏";
 
 constexpr Column kPassword = {"password", {Type::kText, 1, wire::kLongestPassword}};
 
@@ -49,8 +53,11 @@ std::string Subject(const Allowance& allowance, const std::string& name) {
   return Fingerprint(allowance.purpose + name);
 }
 
+/// The account's logins from every address begin with this.
+std::string LoginsOf(const std::string& name) { return Subject(kLogins, name) + " "; }
+
 /// A try is counted before it is made, so that many at once do not get past the limit.
-void CountTry(Database& database, const Allowance& allowance, const std::string& name) {
+void CountTry(Database& database, const Allowance& allowance, const std::string& subject) {
   Cell tries;
   database.Transaction(
       [&] { database.Run("DELETE FROM attempts WHERE expires <= ?", {Moment()}); });
@@ -58,14 +65,14 @@ void CountTry(Database& database, const Allowance& allowance, const std::string&
     tries = database.Find(
         "INSERT INTO attempts VALUES (?, 1, ?) "
         "ON CONFLICT (subject) DO UPDATE SET tries = attempts.tries + 1 RETURNING tries",
-        {Subject(allowance, name), Moment(allowance.span)});
+        {subject, Moment(allowance.span)});
   });
   if (ParseInt(*tries) > allowance.tries)
     throw Refusal(Code::kTooOften, "too many tries; wait a while");
 }
 
 void ForgetFailedLogins(Database& database, const std::string& name) {
-  database.Run("DELETE FROM attempts WHERE subject = ?", {Subject(kLogins, name)});
+  database.Run("DELETE FROM attempts WHERE subject LIKE ?", {LoginsOf(name) + "%"});
 }
 
 std::string IssueToken(Database& database, const TokenKind& kind, const std::string& account) {
@@ -119,11 +126,14 @@ wire::Row SignUp(Database& database, const wire::Row& user) {
   throw Refusal(Code::kEmailTaken, "the e-mail address is taken");
 }
 
-wire::Row LogIn(Database& database, const wire::Row& credentials) {
+wire::Row LogIn(Database& database, const wire::Row& credentials, const std::string& peer) {
   const Refusal wrong(Code::kWrongLogin, "the account name or the password is wrong");
   const std::string name = credentials.Text("username");
   if (Contains(name, {"\0", 1})) throw wrong;  // the database would cut the name there
-  CountTry(database, kLogins, name);
+  const std::string own = LoginsOf(name) + peer;
+  const std::string fromPeer = Subject(kLoginsFrom, peer);
+  CountTry(database, kLogins, own);
+  CountTry(database, kLoginsFrom, fromPeer);
   const auto found =
       database.Select(2, "SELECT id, password_hash FROM accounts WHERE username = ?", {name});
   if (found.empty() || !IsPasswordOf(*found[0][1], credentials.Text("password"))) throw wrong;
@@ -137,23 +147,26 @@ wire::Row LogIn(Database& database, const wire::Row& credentials) {
                        found[0])) {
       throw wrong;
     }
-    ForgetFailedLogins(database, name);
+    database.Run("DELETE FROM attempts WHERE subject = ?", {own});
+    database.Run("UPDATE attempts SET tries = tries - 1 WHERE subject = ?", {fromPeer});
     user.Put("sessionToken", IssueToken(database, kSession, id));
   });
   return user;
 }
 
 Caller Identify(Database& database, const std::string& token) {
-  const auto found =
-      database.Select(3,
-                      "SELECT id, username, isblock FROM tokens JOIN accounts ON id = account "
-                      "WHERE hash = ? AND purpose = ? AND expires > ?",
-                      {Fingerprint(token), kSession.purpose, Moment()});
+  const auto found = database.Select(
+      4,
+      "SELECT id, username, isblock, name FROM tokens JOIN accounts ON id = account "
+      "WHERE hash = ? AND purpose = ? AND expires > ?",
+      {Fingerprint(token), kSession.purpose, Moment()});
   if (found.empty()) throw Refusal(Code::kSignedOut, "not signed in");
   const Cell& standing = found[0][2];
   if (standing == Stored(Standing::kBanned))
     throw Refusal(Code::kForbidden, "the account is banned");
-  return {*found[0][0], *found[0][1], standing == Stored(Standing::kMuted)};
+  const std::string shown = found[0][3].value_or("");
+  return {*found[0][0], *found[0][1], shown.empty() ? kNoName : shown,
+          standing == Stored(Standing::kMuted)};
 }
 
 void AdmitReset(Database& database, const std::string& email) {

@@ -13,14 +13,17 @@ namespace vantrell::server {
 struct Caller {
   std::string id;
   std::string name;
+  std::string shownName;  // in chat: the leaderboard name, or "无名氏" without one
   bool muted = false;
 };
 
 /// Gives the stored user row.
 wire::Row SignUp(Database& database, const wire::Row& user);
 /// Gives the stored user row with a new session's token. A banned account gets its row too, so
-/// that the game can tell the player, but the session is of no use.
-wire::Row LogIn(Database& database, const wire::Row& credentials);
+/// that the game can tell the player, but the session is of no use. Failures are counted for the
+/// account at the `peer` address, and for that address across accounts, so that a stranger
+/// elsewhere cannot keep the owner out.
+wire::Row LogIn(Database& database, const wire::Row& credentials, const std::string& peer);
 /// Refuses a session that is unknown or over, and a banned account.
 Caller Identify(Database& database, const std::string& token);
 

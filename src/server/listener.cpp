@@ -31,11 +31,23 @@ std::map<std::string, std::string> ReadFields(std::string_view text) {
   return fields;
 }
 
+/// An IPv6 subscriber commonly has a whole /64, so the address counts by that.
+std::string PeerOf(const restinio::request_t& request) {
+  asio::ip::address address = request.remote_endpoint().address();
+  if (address.is_v6() && address.to_v6().is_v4_mapped())
+    address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+  if (!address.is_v6()) return address.to_string();
+  asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
 Call ReadCall(const restinio::request_t& request) {
   constexpr std::string_view kBearer = "Bearer ";
   const restinio::http_request_header_t& header = request.header();
   Call call = {.post = header.method() == restinio::http_method_post(),
                .path = std::string(header.path()),
+               .peer = PeerOf(request),
                .body = request.body()};
   const std::string authorization = header.get_field_or(restinio::http_field::authorization, "");
   if (authorization.starts_with(kBearer)) call.token = authorization.substr(kBearer.size());

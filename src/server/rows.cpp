@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ctime>
 
+#include "platform/numbers.h"
 #include "server/accounts.h"
 #include "server/administration.h"
 #include "server/secrets.h"
@@ -15,8 +17,12 @@ namespace {
 using wire::Code;
 using wire::Refusal;
 
-constexpr Column kCreateKey = {"key", {Type::kText, 0, 100}};
+constexpr Column kChangeKey = {"key", {Type::kText, 0, 100}};
+// A create's key is kept for good. An update's or a delete's only has to outlive the time in which
+// a game may still send that change again.
+constexpr std::time_t kChangeKeyLife = 7 * 24 * 60 * 60;
 constexpr std::size_t kLongestId = 18;  // digits that always fit the column
+constexpr std::string_view kCoins = "武林币";
 
 /// Pieces of a statement, with the values that they bind.
 struct Clauses {
@@ -103,11 +109,30 @@ wire::Rows Read(Database& database, const Table& table, bool withPrivate, const 
   return rows;
 }
 
-void CheckNewMail(Database& database, const wire::Row& mail) {
-  if (mail.Text("isnew") != "1") throw Refusal(Code::kBadRequest, "a new mail is unread");
-  if (!database.Find("SELECT id FROM accounts WHERE username = ?", {mail.Text("account")})) {
-    throw Refusal(Code::kNotFound, "there is no such recipient");
+/// A player's mail is only ever the pay of a purchase of theirs that is not paid yet: to its
+/// seller, for its price. Storing the mail pays it.
+void PayPurchase(Database& database, const Caller& caller, const wire::Row& mail) {
+  const wire::Texts sums = mail.Get<wire::Texts>("itemnum").value_or(wire::Texts());
+  const std::optional<int> price = sums.size() == 1 ? ParseInt(sums[0]) : std::nullopt;
+  // The outer "paid = 0" is tested again on a row that another payment has just changed.
+  if (mail.Get<wire::Texts>("itemname") != wire::Texts{std::string(kCoins)} || !price ||
+      !database.Find("UPDATE purchases SET paid = 1 WHERE paid = 0 AND listing = (SELECT listing "
+                     "FROM purchases WHERE buyer = ? AND seller = ? AND price = ? AND paid = 0 "
+                     "ORDER BY listing LIMIT 1) RETURNING listing",
+                     {caller.id, mail.Text("account"), std::to_string(*price)})) {
+    Forbid("that mail pays nothing");
   }
+}
+
+/// What the stored rows and the caller decide. It is asked after the key, so that a repeat gets
+/// the first answer even where the row would now be refused.
+void CheckRight(Database& database, const Caller& caller, const Table& table,
+                const wire::Row& row) {
+  if (table.name == "MyGameTable") {
+    if (caller.muted) Forbid("the account is muted");
+    if (row.Text("Account") != caller.shownName) Forbid("that is another's name");
+  }
+  if (table.name == "EmailTable") PayPurchase(database, caller, row);
 }
 
 /// Stores the row, unless an earlier create had the same key. The key outlives the row: a mail
@@ -126,11 +151,24 @@ wire::Row StoreOnce(Database& database, const Caller& caller, const Table& table
             .at(0);
     return {{"objectId", *first[0]}, {"createdAt", *first[1]}};
   }
+  CheckRight(database, caller, table, row);
   const Cell id = Insert(database, table, row, now);
   if (!id) throw Refusal(Code::kExists, "the account has its row already");
   if (!key.empty())
     database.Run("UPDATE create_keys SET row_id = ?" + keyed, {id, caller.id, name, key});
   return {{"objectId", *id}, {"createdAt", now}};
+}
+
+/// Whether an earlier update or delete of the caller's in the table had this key. If not, the key
+/// is taken for this one, and goes again if the transaction does not carry it out.
+bool IsRepeat(Database& database, const Caller& caller, const Table& table,
+              const std::string& key) {
+  if (key.empty()) return false;
+  const std::time_t now = std::time(nullptr);
+  database.Run("DELETE FROM change_keys WHERE expires <= ?", {std::to_string(now)});
+  return !database.Find(
+      "INSERT INTO change_keys VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING account",
+      {caller.id, std::string(table.name), key, std::to_string(now + kChangeKeyLife)});
 }
 
 }  // namespace
@@ -169,10 +207,12 @@ wire::Rows Create(Database& database, const std::string& token, const wire::Requ
     CheckOwner(table, row, caller);
     row.Put(table.owner, caller.name);
   }
+  // A chat line speaks for its sender, as the owner's column does.
+  if (table.name == "MyGameTable" && !row.Find("Account")) row.Put("Account", caller.shownName);
   CheckNew(table, row);
-  Check(kCreateKey, request.key);
-  if (table.name == "MyGameTable" && caller.muted) Forbid("the account is muted");
-  if (table.name == "EmailTable") CheckNewMail(database, row);
+  Check(kChangeKey, request.key);
+  if (table.name == "EmailTable" && row.Text("isnew") != "1")
+    throw Refusal(Code::kBadRequest, "a new mail is unread");
 
   wire::Row created;
   database.Transaction([&] { created = StoreOnce(database, caller, table, row, request.key); });
@@ -183,6 +223,7 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
   const Table& table = TableNamed(request.table);
   const Caller caller = Admit(database, token, table.update);
   Check(table, request.row);
+  Check(kChangeKey, request.key);
 
   Clauses changes;
   Clauses where = RowWithId(table, table.update, caller, request.id);
@@ -212,19 +253,29 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
   const std::string sql = fmt::format("UPDATE {} SET {} {} RETURNING id", table.stored,
                                       fmt::join(changes.texts, ", "), where.Where());
   database.Transaction([&] {
-    if (!database.Find(sql, values)) RefuseRow();
+    if (!IsRepeat(database, caller, table, request.key) && !database.Find(sql, values)) RefuseRow();
   });
   return {};
 }
 
 wire::Rows Delete(Database& database, const std::string& token, const wire::Request& request) {
   const Table& table = TableNamed(request.table);
-  const Clauses where =
-      RowWithId(table, table.remove, Admit(database, token, table.remove), request.id);
-  const std::string sql =
-      fmt::format("DELETE FROM {} {} RETURNING id", table.stored, where.Where());
+  const Caller caller = Admit(database, token, table.remove);
+  const Clauses where = RowWithId(table, table.remove, caller, request.id);
+  Check(kChangeKey, request.key);
+  // Deleting a listing buys it; the purchase is kept for the mail that pays its seller.
+  const bool sale = table.name == "TradeTable";
+  const std::string sql = fmt::format("DELETE FROM {} {} RETURNING id{}", table.stored,
+                                      where.Where(), sale ? ", account, num" : "");
   database.Transaction([&] {
-    if (!database.Find(sql, where.values)) RefuseRow();
+    if (IsRepeat(database, caller, table, request.key)) return;
+    const std::vector<Cells> gone = database.Select(sale ? 3 : 1, sql, where.values);
+    if (gone.empty()) RefuseRow();
+    if (sale) {
+      database.Run("INSERT INTO purchases VALUES (?, ?, ?, ?, 0)",
+                   {gone[0][0], caller.id, gone[0][1],
+                    std::to_string(ParseInt(gone[0][2].value_or("")).value_or(0))});
+    }
   });
   return {};
 }

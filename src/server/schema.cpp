@@ -48,6 +48,15 @@ constexpr std::string_view kVersions[] = {R"(
   CREATE INDEX tokens_expires ON tokens (expires);
   CREATE TABLE attempts (subject TEXT PRIMARY KEY, tries INTEGER NOT NULL, expires BIGINT NOT NULL);
   CREATE INDEX attempts_expires ON attempts (expires)
+)",
+                                          R"(
+  CREATE TABLE change_keys (account BIGINT NOT NULL, table_name TEXT NOT NULL,
+    change_key TEXT NOT NULL, expires BIGINT NOT NULL,
+    PRIMARY KEY (account, table_name, change_key));
+  CREATE INDEX change_keys_expires ON change_keys (expires);
+  CREATE TABLE purchases (listing BIGINT PRIMARY KEY, buyer BIGINT NOT NULL, seller TEXT NOT NULL,
+    price BIGINT NOT NULL, paid INTEGER NOT NULL);
+  CREATE INDEX purchases_unpaid ON purchases (buyer, seller, price) WHERE paid = 0
 )"};
 
 void RunScript(Database& database, std::string_view script) {

@@ -34,6 +34,10 @@ Reply OnAccount(Database& database, const Call& call) {
   return Answer({operation(database, wire::ReadRequest(call.body).row)});
 }
 
+Reply OnLogin(Database& database, const Call& call) {
+  return Answer({LogIn(database, wire::ReadRequest(call.body).row, call.peer)});
+}
+
 Reply OnUpload(Database& database, const Call& call) {
   return Answer(Upload(database, call.token, call.body));
 }
@@ -62,7 +66,7 @@ std::vector<Service::Route> Service::Routes() {
       {true, "/api/delete", writers, OnRows<Delete>},
       {true, kUploadPath, writers, OnUpload},
       {true, "/api/signup", hashers, OnAccount<SignUp>},
-      {true, "/api/login", hashers, OnAccount<LogIn>},
+      {true, "/api/login", hashers, OnLogin},
       {true, "/api/reset", hashers, std::bind_front(&Service::RequestReset, this)},
       {false, "/reset", readers, ShowResetPage},
       {true, "/reset", hashers, SubmitResetPage},

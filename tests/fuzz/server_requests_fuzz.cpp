@@ -41,7 +41,7 @@ struct World {
                               {"email", fmt::format("{}@example.org", name)},
                               {"password", "secret"}};
       SignUp(database, user);
-      tokens[name] = LogIn(database, user).Text("sessionToken");
+      tokens[name] = LogIn(database, user, "127.0.0.1").Text("sessionToken");
     }
     database.Transaction([&] {
       SetStanding(database, "carol", Standing::kMuted);
@@ -53,17 +53,23 @@ struct World {
       Create(database, tokens[who], {.table = table, .row = std::move(row)});
     };
     create("ann", "GameTable", {{"wulin", "10"}, {"score", wire::Texts{"1.5"}}});
-    create("ann", "MyGameTable", {{"Account", "安"}, {"Password", "你好"}});
-    create("bob", "TradeTable",
-           {{"num", "3"},
-            {"content", wire::Texts{"木剑", "武器", "white", "", "1", "5", "2"}},
-            {"inherentname", wire::Texts{"2"}},
-            {"inherentnum", wire::Texts{"4.0"}}});
-    create("bob", "EmailTable",
+    create("ann", "MyGameTable", {{"Account", "无名氏"}, {"Password", "你好"}});
+    const wire::Row listing = {{"num", "3"},
+                               {"content", wire::Texts{"木剑", "武器", "white", "", "1", "5", "2"}},
+                               {"inherentname", wire::Texts{"2"}},
+                               {"inherentnum", wire::Texts{"4.0"}}};
+    create("bob", "TradeTable", listing);
+    // Bob lists it twice; ann buys the second, and pays him by mail.
+    const std::string bought =
+        Create(database, tokens["bob"], {.table = "TradeTable", .row = listing})
+            .at(0)
+            .Text("objectId");
+    Delete(database, tokens["ann"], {.table = "TradeTable", .id = bought});
+    create("ann", "EmailTable",
            {{"isnew", "1"},
-            {"account", "ann"},
+            {"account", "bob"},
             {"itemname", wire::Texts{"武林币"}},
-            {"itemnum", wire::Texts{"30"}}});
+            {"itemnum", wire::Texts{"3"}}});
   }
 
   std::string Token(const std::string& who) const {

@@ -76,6 +76,35 @@ TEST_F(ServerAccountsTest, GuessingIsSlowedOnEveryInstance) {
   EXPECT_EQ(Try(ann, "login", Credentials("ann", HttpLine::kPassword)), 0);
 }
 
+TEST_F(ServerAccountsTest, AStrangerElsewhereDoesNotKeepTheOwnerOut) {
+  HttpLine stranger(server.Address(), "127.0.0.2");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Try(stranger, "login", Credentials("ann", "guess")), 101);
+  EXPECT_EQ(Try(stranger, "login", Credentials("ann", HttpLine::kPassword)), 429);
+  EXPECT_EQ(Try(ann, "login", Credentials("ann", HttpLine::kPassword)), 0);
+  // The owner's own mistakes are forgotten once the password is right.
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Try(ann, "login", Credentials("ann", "typo")), 101);
+    EXPECT_EQ(Try(ann, "login", Credentials("ann", HttpLine::kPassword)), 0);
+  }
+}
+
+TEST_F(ServerAccountsTest, OneAddressGetsThirtyFailedLoginsAMinuteAcrossAccounts) {
+  HttpLine school(server.Address(), "127.0.0.3");
+  const auto fail = [&](int i) {
+    return Try(school, "login", Credentials(fmt::format("u{}", i), "x"));
+  };
+  for (int i = 0; i < 29; ++i) ASSERT_EQ(fail(i), 101);
+  // A login that works takes its try back.
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(Try(school, "login", Credentials("bob", HttpLine::kPassword)), 0);
+  EXPECT_EQ(fail(29), 101);
+  EXPECT_EQ(fail(30), 429);
+  EXPECT_EQ(Try(school, "login", Credentials("ann", HttpLine::kPassword)), 429);
+  EXPECT_EQ(Try(ann, "login", Credentials("ann", HttpLine::kPassword)), 0);
+  Age("attempts", 1);
+  EXPECT_EQ(Try(school, "login", Credentials("ann", HttpLine::kPassword)), 0);
+}
+
 TEST_F(ServerAccountsTest, AResetRequestDoesNotTellWhetherTheAddressIsKnown) {
   for (const int status : {200, 200, 200, 429}) {
     const HttpReply known = ann.Ask("/api/reset", wire::Write(Address("ann@example.org")));

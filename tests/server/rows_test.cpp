@@ -43,6 +43,7 @@ TEST_F(ServerRowsTest, NobodyTouchesWhatIsNotTheirs) {
   const std::string own = Create(bob, "GameTable", {});
   const std::string line = Create(ann, "MyGameTable", kChatLine);
   const std::string listing = Create(ann, "TradeTable", kListing);
+  Sell(ann, bob);
   const std::string mail = Create(bob, "EmailTable", kMailToAnn);
   ExpectRefused(
       bob, {
@@ -163,7 +164,7 @@ TEST_F(ServerRowsTest, BadInputIsRefusedAndChangesNothing) {
           {"create", {.table = "MyGameTable"}, 400},
           {"create", {.table = "MyGameTable", .key = std::string(101, 'k'), .row = kChatLine}, 400},
           {"create", {.table = "EmailTable", .row = With(kMailToAnn, "itemnum", Texts{"-5"})}, 400},
-          {"create", {.table = "EmailTable", .row = With(kMailToAnn, "account", "nobody")}, 404},
+          {"create", {.table = "EmailTable", .row = With(kMailToAnn, "account", "nobody")}, 403},
           {"create", {.table = std::string(70'000, 'x')}, 413},
           {"drop", {}, 404},
       });
@@ -214,6 +215,7 @@ TEST_F(ServerRowsTest, OfManyWhoRaceOneWins) {
   EXPECT_THAT(Race(16, "create", {.table = "GameTable"}), ElementsAre(Pair(200, 1), Pair(409, 15)));
 
   const Row mail = With(kMailToAnn, "account", "bob");
+  Sell(bob, ann);
   const std::string id = Create(ann, "EmailTable", mail);
   const Row read = With(mail, "isnew", "0");
   EXPECT_EQ(Try(bob, "update",
@@ -227,6 +229,7 @@ TEST_F(ServerRowsTest, OfManyWhoRaceOneWins) {
 TEST_F(ServerRowsTest, AKeyStoresOneRowEvenAfterThatRowIsGone) {
   const Request sale = {.table = "EmailTable", .key = "sale", .row = kMailToAnn};
   const auto inbox = [&] { return ann.Call("query", {.table = "EmailTable"}); };
+  Sell(ann, bob);
   EXPECT_THAT(Race(16, "create", sale), ElementsAre(Pair(200, 16)));
   ASSERT_THAT(inbox(), SizeIs(1));
   const std::string id = inbox()[0].Text("objectId");
@@ -234,6 +237,7 @@ TEST_F(ServerRowsTest, AKeyStoresOneRowEvenAfterThatRowIsGone) {
   EXPECT_EQ(bob.Call("create", sale).at(0).Text("objectId"), id);
   EXPECT_THAT(inbox(), IsEmpty());
 
+  Sell(ann, ann);
   ann.Call("create", sale);  // nobody can use up another's key
   EXPECT_THAT(inbox(), SizeIs(1));
 }

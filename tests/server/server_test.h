@@ -43,6 +43,14 @@ class ServerTest : public ::testing::Test {
     return line.Call("create", {.table = table, .row = row}).at(0).Text("objectId");
   }
 
+  /// `seller` lists `kListing`, and `buyer` buys it. Gives the listing's id.
+  static std::string Sell(HttpLine& seller, HttpLine& buyer, const Row& listing) {
+    const std::string id = Create(seller, "TradeTable", listing);
+    buyer.Call("delete", {.table = "TradeTable", .id = id});
+    return id;
+  }
+  std::string Sell(HttpLine& seller, HttpLine& buyer) { return Sell(seller, buyer, kListing); }
+
   /// Makes one request on each of `count` lines at once, as bob, and counts the statuses.
   std::map<int, int> Race(int count, const std::string& operation, const Request& request) {
     std::deque<HttpLine> lines;
@@ -61,6 +69,7 @@ class ServerTest : public ::testing::Test {
 
   const Row kListing = {{"num", "30"},
                         {"content", Texts{"木剑", "武器", "white", "", "1", "5", "2.5"}}};
+  /// The pay of `kListing`, if it was ann's.
   const Row kMailToAnn = {
       {"isnew", "1"}, {"account", "ann"}, {"itemname", Texts{"武林币"}}, {"itemnum", Texts{"30"}}};
   const Row kChatLine = {{"Password", "你好"}};

@@ -26,7 +26,12 @@ sockaddr* Generic(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&ad
 
 }  // namespace
 
-Line::Line(const std::string& address) : Line(NewSocket()) {
+Line::Line(const std::string& address, const char* from) : Line(NewSocket()) {
+  sockaddr_in own = Loopback(0);
+  if (from && (inet_pton(AF_INET, from, &own.sin_addr) != 1 ||
+               bind(descriptor, Generic(own), sizeof own) != 0)) {
+    throw FileError("cannot speak from that address");
+  }
   sockaddr_in peer = Loopback(ParseInt(address.substr(address.rfind(':') + 1)).value());
   if (connect(descriptor, Generic(peer), sizeof peer) != 0) throw FileError("cannot connect");
 }

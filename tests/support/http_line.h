@@ -11,8 +11,9 @@ namespace vantrell {
 /// A TCP connection on loopback that blocks. Its operations throw `FileError` once it is broken.
 class Line {
  public:
-  /// Only the port of `address` is used.
-  explicit Line(const std::string& address);
+  /// Only the port of `address` is used. `from` is another address of loopback to speak from,
+  /// such as "127.0.0.2".
+  explicit Line(const std::string& address, const char* from = nullptr);
   explicit Line(int descriptor) : descriptor(descriptor) {}
   Line(const Line&) = delete;
   ~Line();

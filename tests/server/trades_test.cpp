@@ -1,0 +1,157 @@
+#include "server_test.h"
+
+namespace vantrell {
+namespace {
+
+class ServerTradesTest : public ServerTest {
+ protected:
+  /// Sends the request twice, and expects the same answer each time.
+  static wire::Rows Twice(HttpLine& line, const std::string& operation, const Request& request) {
+    const wire::Rows first = line.Call(operation, request);
+    EXPECT_EQ(line.Call(operation, request), first) << operation << wire::Write(request);
+    return first;
+  }
+
+  int Count(const std::string& table) { return std::stoi(*Sql("SELECT count(*) FROM " + table)); }
+
+  static wire::Rows Inbox(HttpLine& line) { return line.Call("query", {.table = "EmailTable"}); }
+
+  static int Mail(HttpLine& line, const Row& mail, const std::string& key = "") {
+    return Try(line, "create", {.table = "EmailTable", .key = key, .row = mail});
+  }
+
+  HttpLine cat{server.Address()};
+  const std::string catId = cat.Join("cat").Text("objectId");
+};
+
+TEST_F(ServerTradesTest, ARepeatedKeyGetsTheFirstAnswerAndChangesNothingMore) {
+  const Request list = {.table = "TradeTable", .key = "list", .row = kListing};
+  const std::string listing = Twice(ann, "create", list).at(0).Text("objectId");
+  EXPECT_EQ(Count("listings"), 1);
+
+  const Request buy = {.table = "TradeTable", .id = listing, .key = "buy"};
+  Twice(bob, "delete", buy);
+  EXPECT_EQ(Try(cat, "delete", buy), 404);  // a key is its account's own
+  EXPECT_EQ(Count("purchases"), 1);
+
+  const Request pay = {.table = "EmailTable", .key = "pay", .row = kMailToAnn};
+  const std::string mail = Twice(bob, "create", pay).at(0).Text("objectId");
+  EXPECT_THAT(Inbox(ann), SizeIs(1));
+
+  Request read = {
+      .table = "EmailTable", .id = mail, .key = "read", .row = With(kMailToAnn, "isnew", "0")};
+  Twice(ann, "update", read);
+  read.key.clear();
+  EXPECT_EQ(Try(ann, "update", read), 404);
+
+  Request remove = {.table = "EmailTable", .id = mail, .key = "remove"};
+  Twice(ann, "delete", remove);
+  remove.key.clear();
+  EXPECT_EQ(Try(ann, "delete", remove), 404);
+
+  EXPECT_EQ(bob.Call("create", pay).at(0).Text("objectId"), mail);
+  EXPECT_THAT(Inbox(ann), IsEmpty());
+  EXPECT_NE(bob.Call("create", list).at(0).Text("objectId"), listing);
+  EXPECT_EQ(Count("listings"), 1);
+}
+
+TEST_F(ServerTradesTest, ARefusedChangeLeavesItsKeyForTheNextTry) {
+  EXPECT_EQ(Mail(bob, kMailToAnn, "pay"), 403);
+  Sell(ann, bob);
+  EXPECT_EQ(Mail(bob, kMailToAnn, "pay"), 0);
+  const std::string mail = Inbox(ann).at(0).Text("objectId");
+
+  const Row read = With(kMailToAnn, "isnew", "0");
+  EXPECT_EQ(Try(ann, "update",
+                {.table = "EmailTable",
+                 .id = mail,
+                 .key = "read",
+                 .row = With(read, "itemnum", Texts{"99"})}),
+            404);
+  EXPECT_EQ(Try(ann, "update", {.table = "EmailTable", .id = mail, .key = "read", .row = read}), 0);
+  EXPECT_EQ(Inbox(ann).at(0).Text("isnew"), "0");
+
+  EXPECT_EQ(Try(ann, "delete", {.table = "EmailTable", .id = "999999", .key = "remove"}), 404);
+  EXPECT_EQ(Try(ann, "delete", {.table = "EmailTable", .id = mail, .key = "remove"}), 0);
+  EXPECT_THAT(Inbox(ann), IsEmpty());
+}
+
+TEST_F(ServerTradesTest, AMailIsOnlyThePayOfOnesOwnPurchaseOnce) {
+  Sell(ann, bob, With(kListing, "num", " 30"));  // the game sends the price trimmed
+  const std::pair<HttpLine*, Row> refused[] = {
+      {&bob, With(kMailToAnn, "account", "cat")},  // bob bought nothing of cat's
+      {&bob, With(kMailToAnn, "itemnum", Texts{"31"})},
+      {&bob, With(kMailToAnn, "itemname", Texts{"寻宝券"})},
+      {&bob,
+       With(With(kMailToAnn, "itemname", Texts{"武林币", "武林币"}), "itemnum", Texts{"15", "15"})},
+      {&ann, With(kMailToAnn, "account", "bob")},  // from the seller to the buyer
+      {&cat, With(kMailToAnn, "itemnum", Texts{"999"})},
+  };
+  for (const auto& [line, mail] : refused)
+    EXPECT_EQ(Mail(*line, mail), 403) << wire::Write(wire::Rows{mail});
+  EXPECT_THAT(Inbox(ann), IsEmpty());
+
+  EXPECT_EQ(Mail(bob, With(kMailToAnn, "itemnum", Texts{"030"})), 0);
+  EXPECT_EQ(Mail(bob, kMailToAnn), 403);
+  EXPECT_EQ(Mail(bob, kMailToAnn, "again"), 403);
+  EXPECT_THAT(Inbox(ann), SizeIs(1));
+  EXPECT_THAT(Inbox(bob), IsEmpty());
+
+  // Two sales of the same price are two pays; a seller who buys their own is paid as anyone.
+  Sell(ann, bob);
+  Sell(cat, cat);
+  EXPECT_EQ(Mail(bob, kMailToAnn), 0);
+  EXPECT_EQ(Mail(cat, With(kMailToAnn, "account", "cat")), 0);
+  EXPECT_THAT(Inbox(ann), SizeIs(2));
+  EXPECT_THAT(Inbox(cat), SizeIs(1));
+}
+
+TEST_F(ServerTradesTest, APurchaseAndItsKeyOutliveTheServer) {
+  const Request buy = {
+      .table = "TradeTable", .id = Create(ann, "TradeTable", kListing), .key = "buy"};
+  bob.Call("delete", buy);
+  server.Kill();
+  server.Start();
+  HttpLine again(server.Address());
+  again.token = bob.token;
+  EXPECT_EQ(Try(again, "delete", buy), 0);
+  EXPECT_EQ(Mail(again, kMailToAnn, "pay"), 0);
+  EXPECT_EQ(Mail(again, kMailToAnn, "pay"), 0);
+  EXPECT_EQ(Mail(again, kMailToAnn), 403);
+  again.token = ann.token;
+  EXPECT_THAT(Inbox(again), SizeIs(1));
+}
+
+TEST_F(ServerTradesTest, AChatLineSpeaksOnlyForItsSender) {
+  struct Case {
+    const char* name;     // bob's on the leaderboard; none, when null
+    const char* account;  // of the line; left out, when null
+    int code;
+  };
+  const Case cases[] = {
+      {nullptr, "ann", 403},  {nullptr, "江湖中人1", 403},
+      {nullptr, "无名氏", 0}, {nullptr, nullptr, 0},
+      {"", "无名氏", 0},      {"乙", "无名氏", 403},
+      {"乙", "ann", 403},     {"乙", "乙", 0},
+      {"乙", nullptr, 0},
+  };
+  for (const auto& [name, account, code] : cases) {
+    if (name) bob.Call("update", {.table = "_User", .id = bobId, .row = {{"name", name}}});
+    const Row line = account ? With(kChatLine, "Account", account) : kChatLine;
+    EXPECT_EQ(Try(bob, "create", {.table = "MyGameTable", .row = line}), code)
+        << (name ? name : "(none)") << " as " << (account ? account : "(left out)");
+  }
+  std::string speakers;
+  for (const Row& line : ann.Call("query", {.table = "MyGameTable"}))
+    speakers += line.Text("Account") + line.Text("ZhangHao") + " ";
+  EXPECT_EQ(speakers, "无名氏bob 无名氏bob 无名氏bob 乙bob 乙bob ");
+
+  // A line sent again after the name changed is still the line that was stored.
+  const Request hello = {.table = "MyGameTable", .key = "hello", .row = kChatLine};
+  const wire::Rows first = bob.Call("create", hello);
+  bob.Call("update", {.table = "_User", .id = bobId, .row = {{"name", "丙"}}});
+  EXPECT_EQ(bob.Call("create", hello), first);
+}
+
+}  // namespace
+}  // namespace vantrell
