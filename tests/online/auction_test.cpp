@@ -8,7 +8,7 @@ namespace {
 using Mishap = SimulatedNetwork::Mishap;
 using testing::SizeIs;
 
-constexpr int kPurse = 5000;
+constexpr int kPurse = 10000;  // enough for every sale of the longest test
 constexpr int kPrice = 120;
 constexpr int kFee = 12;
 
@@ -84,7 +84,7 @@ TEST_F(AuctionTest, OneListsTheOtherBuysAndTheMailPays) {
   EXPECT_THAT(hero().Equip, ElementsAre(0));
 
   Buy(bob, piece);
-  EXPECT_THAT(bob.Screen(), ShowsAll("购买成功，扣除120武林币！", "更新成功！", "武林币：4880"));
+  EXPECT_THAT(bob.Screen(), ShowsAll("购买成功，扣除120武林币！", "更新成功！", "武林币：9880"));
   ASSERT_THAT(Pieces(bob), SizeIs(1));
   const auto values = [](const Equip& it) {
     return std::tie(it.Name, it.Kind, it.Rarity, it.Effect, it.Level, it.Sellprice, it.Score,

@@ -87,7 +87,10 @@ TEST_F(CommunityTest, TheChosenSlotIsUploaded) {
 TEST_F(CommunityTest, APollBringsTheLinesOfOthersAndLeavesTheTypistAlone) {
   OtherPlayer bob(server);
   JoinAs(bob.player, "bob");
-  bob.player.Game().account.user.name.reset();
+  Account& nameless = bob.player.Game().account;
+  nameless.user.name = "";
+  nameless.UpdateUser();
+  bob.player.WaitForAnswers();
   OpenFromMenu(bob.player, "世界聊天");
   WaitOutCoolDown(bob.player);
 
