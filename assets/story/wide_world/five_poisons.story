@@ -82,7 +82,7 @@ if not ItemCheck 黑寡妇 3
 ? 二师姐好像在吃三师姐。
     紫儿: 她们从前就这样。
 紫儿: 你考过了，师父的千蛛毒经归你。
-if School 无
+if School 无 and not IsMissAccept 武当之路 and not IsMissAccept 少林之路 and not IsMissAccept 丐帮之路
     紫儿: 要是还想{color=orange}入教{/color}学五毒掌，就来找我{color=orange}闲聊{/color}。不入也行。就是，那个……别走太久。
 else
     紫儿: 五毒掌就不教了，你是有师门的人。年三十要是没处去……二师姐可以再挪挪。
