@@ -2,9 +2,11 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "battle/plots.h"
 #include "platform/text.h"
 #include "tools/story_check.h"
 #include "world/checks.h"
@@ -39,10 +41,17 @@ Levels LevelsAfter(std::string_view text, std::string_view before) {
   return levels;
 }
 
-/// The levels that a mission's targets advise.
-Levels Advised(const Mission& mission) {
+/// The levels that a mission's targets advise, or with `people`, only those of the targets that
+/// name one of them.
+Levels Advised(const Mission& mission, const std::set<std::string>* people = nullptr) {
   Levels levels;
-  for (const std::string& target : mission.Target) levels.merge(LevelsAfter(target, kAdvice));
+  for (const std::string& target : mission.Target) {
+    const bool named =
+        !people || std::ranges::any_of(*people, [&target](const std::string& person) {
+          return Contains(target, person);
+        });
+    if (named) levels.merge(LevelsAfter(target, kAdvice));
+  }
   return levels;
 }
 
@@ -83,14 +92,20 @@ std::map<std::string, std::string> MissionMessages(const GameData& catalogue) {
 struct Advice {
   std::string where;
   int level;
-  std::string mission;  // empty when the scene belongs to none
-  bool warns;           // the line is in red too: a defeat there ends the game
+  std::string mission;           // empty when the scene belongs to none
+  bool warns;                    // the line is in red too: a defeat there ends the game
+  std::set<std::string> named;   // the people that the line names
+  std::set<std::string> around;  // who speaks it, and the people of its block
 };
 
 class LevelWalk {
  public:
   LevelWalk(const Script& script, const GameData& catalogue)
       : catalogue(catalogue), messages(MissionMessages(catalogue)) {
+    for (const Block& block : script) {
+      for (const std::string& name : block.names) blocks[name].push_back(&block);
+    }
+    for (const Block& block : script) ReadJumps(block);
     for (const Block& block : script) Read(block);
   }
 
@@ -112,13 +127,14 @@ class LevelWalk {
 
       const std::string tested = TestedMission(block, position);
       const std::string& mission = tested.empty() ? blockMission : tested;
-      std::set<std::string> people = PeopleIn(say->text, catalogue);
-      people.insert(blockPeople.begin(), blockPeople.end());
-      if (FindLast(catalogue.Npc, say->speaker)) people.insert(say->speaker);
+      const std::set<std::string> named = PeopleIn(say->text, catalogue);
+      std::set<std::string> around = blockPeople;
+      if (FindLast(catalogue.Npc, say->speaker)) around.insert(say->speaker);
       for (const int level : levels) {
-        advice.push_back(
-            {Where(block, step.line), level, mission, Contains(say->text, "{color=red}")});
-        for (const std::string& person : people) byPerson[person].insert(level);
+        advice.push_back({Where(block, step.line), level, mission,
+                          Contains(say->text, "{color=red}"), named, around});
+        for (const std::string& person : named) byPerson[person].insert(level);
+        for (const std::string& person : around) byPerson[person].insert(level);
       }
     }
   }
@@ -137,7 +153,7 @@ class LevelWalk {
   }
 
   /// The mission of the option that starts the block, or else the one mission that it advances.
-  std::string MissionOf(const Block& block) const {
+  std::string OwnMission(const Block& block) const {
     for (const std::string& name : block.names) {
       if (const auto found = messages.find(name); found != messages.end()) return found->second;
     }
@@ -153,15 +169,51 @@ class LevelWalk {
     return advanced.size() == 1 ? *advanced.begin() : std::string();
   }
 
+  /// The mission at each jump, by the block that it reaches.
+  void ReadJumps(const Block& block) {
+    for (int position = 0; position < std::ssize(block.steps); ++position) {
+      const auto* jump = std::get_if<Jump>(&block.steps[position].action);
+      if (!jump) continue;
+      const std::string tested = TestedMission(block, position);
+      const std::string mission = tested.empty() ? OwnMission(block) : tested;
+      if (!mission.empty()) jumpedFrom[jump->block].insert(mission);
+    }
+  }
+
+  /// Its own mission, or the one mission of every jump that reaches it, or the one mission that the
+  /// victory of the battle it starts moves on: a place's scene has no option to name its mission.
+  std::string MissionOf(const Block& block) const {
+    if (std::string mission = OwnMission(block); !mission.empty()) return mission;
+    for (const std::string& name : block.names) {
+      const auto jumps = jumpedFrom.find(name);
+      if (jumps != jumpedFrom.end() && jumps->second.size() == 1) return *jumps->second.begin();
+    }
+    std::set<std::string> won;
+    for (const Step& step : block.steps) {
+      const auto* command = std::get_if<Command>(&step.action);
+      if (!command || command->call.operation != "FlowBattle") continue;
+      const std::string answer = Plots().Answer(ParseInt(command->call.number).value_or(-1), true);
+      const auto answering = blocks.find(answer);
+      if (answering == blocks.end()) continue;
+      for (const Block* other : answering->second) won.insert(OwnMission(*other));
+    }
+    return won.size() == 1 ? *won.begin() : std::string();
+  }
+
   const GameData& catalogue;
   std::map<std::string, std::string> messages;
+  std::map<std::string, std::vector<const Block*>> blocks;  // by each message or label
+  std::map<std::string, std::set<std::string>> jumpedFrom;  // by the block that jumps reach
 };
 
 void CheckScenes(const LevelWalk& walk, const GameData& catalogue, Report& report) {
   for (const Advice& advice : walk.advice) {
     const Mission* mission = FindLast(catalogue.Mission, advice.mission);
     if (!mission) continue;
-    const Levels advised = Advised(*mission);
+    // A line speaks of the fight of the target that names whom it names, or else who is there.
+    Levels advised = Advised(*mission, &advice.named);
+    if (advised.empty()) advised = Advised(*mission, &advice.around);
+    if (advised.empty()) advised = Advised(*mission);
     if (advised.empty() && advice.warns) {
       report.Add(advice.where, "warns of a fight at level {}, but no target of {} advises a level",
                  advice.level, mission->Name);

@@ -23,9 +23,11 @@ else
 class LevelCheckTest : public testing::Test {
  protected:
   LevelCheckTest() {
-    catalogue.Npc = {{.Name = "债主"}, {.Name = "石像"}};
-    catalogue.Mission = {{.Name = "讨债", .Target = {"找债主讨债（建议20级）。", "回家。"}},
-                         {.Name = "问路", .Target = {"问路。", "走。"}}};
+    catalogue.Npc = {{.Name = "债主"}, {.Name = "石像"}, {.Name = "守卫"}, {.Name = "关主"}};
+    catalogue.Mission = {
+        {.Name = "讨债", .Target = {"找债主讨债（建议20级）。", "回家。"}},
+        {.Name = "问路", .Target = {"问路。", "走。"}},
+        {.Name = "过关", .Target = {"打败守卫（建议12级）。", "打败关主（建议18级）。"}}};
   }
 
   std::vector<std::string> Faults(const std::string& scenes, std::string_view guide = "") {
@@ -50,6 +52,29 @@ if IsMissStep 问路 0
   EXPECT_THAT(Faults(scenes),
               ElementsAre(HasSubstr("t:10: advises level 18, but the targets of 讨债 advise 20"),
                           HasSubstr("t:14: warns of a fight at level 15, but no target of 问路")));
+}
+
+TEST_F(LevelCheckTest, ALineIsHeldToTheFightItSpeaksOfWhereverItsBlockIsReachedFrom) {
+  // Each line gives 12, which is right only for 守卫; battle 18 is won into "272出来胜利".
+  const std::string scenes = R"(flowchart NextFlowChart
+== 闲聊守卫
+if IsMissStepOnly 过关 0
+    守卫: 先过我这关，{color=red}输了就没命{/color}，最好有{color=orange}12级{/color}。
+else if IsMissStepOnly 过关 1
+    守卫: 关主在里头，没有{color=orange}12级{/color}可别进去。
+    -> 见关主
+-- 见关主
+旁白: {color=red}输了就没命{/color}，最好有{color=orange}12级{/color}。
+== 夜路
+旁白: {color=red}输了就没命{/color}，最好有{color=orange}12级{/color}。
+> FlowBattle 18
+== 272出来胜利
+> FlowUpdate 讨债 1
+)";
+  EXPECT_THAT(Faults(scenes),
+              ElementsAre(HasSubstr("t:6: advises level 12, but the targets of 过关 advise 18"),
+                          HasSubstr("t:9: advises level 12, but the targets of 过关 advise 18"),
+                          HasSubstr("t:11: advises level 12, but the targets of 讨债 advise 20")));
 }
 
 TEST_F(LevelCheckTest, TheGuideGivesAPersonTheLevelThatTheScenesDo) {

@@ -82,7 +82,7 @@ if not ItemCheck 黑寡妇 3
 ? 二师姐好像在吃三师姐。
     紫儿: 她们从前就这样。
 紫儿: 你考过了，师父的千蛛毒经归你。
-if School 无
+if School 无 and not IsMissAccept 武当之路 and not IsMissAccept 少林之路 and not IsMissAccept 丐帮之路
     紫儿: 要是还想{color=orange}入教{/color}学五毒掌，就来找我{color=orange}闲聊{/color}。不入也行。就是，那个……别走太久。
 else
     紫儿: 五毒掌就不教了，你是有师门的人。年三十要是没处去……二师姐可以再挪挪。
@@ -101,7 +101,7 @@ else
     紫儿: 这庙是我的，蜘蛛是我的，你喘的这口气也是我的。多喘一会儿再走，听见没有？
 
 # A hero joins one school for life, as everyone says, so 五毒教 takes only one who has none: no
-# school set, no path begun, and nothing left to do behind a school's gate.
+# school set and no path begun. Every errand of a school hangs on its path, so a free hero owes none.
 -- 五毒传承_入教
 if not School 无
     -> 五毒传承_有师门
@@ -112,14 +112,6 @@ else if IsMissAccept 少林之路
 else if IsMissAccept 丐帮之路
     -> 五毒传承_有师门
 紫儿: 来入教的？手伸过来，我号号你还欠着别家什么。
-if IsMissAccept 最好的伙伴 and not IsMissComplete 最好的伙伴
-    -> 五毒传承_还有牵挂
-else if IsMissStepOnly 惩恶扬善：一 0
-    -> 五毒传承_还有牵挂
-else if IsMissStepOnly 惩恶扬善：二 0
-    -> 五毒传承_还有牵挂
-else if IsMissStepOnly 铜人历练 0
-    -> 五毒传承_还有牵挂
 紫儿: 干净，没拜过师，也不欠谁。
 紫儿: 丑话说在前头：入了我的门，就是五毒教的人，{color=red}各派的内门从此都进不去{/color}，也不能再拜别家。我可不要一个天天往墙外看的。
 ? 我想好了，入教。
@@ -135,10 +127,6 @@ else if IsMissStepOnly 铜人历练 0
 紫儿: 手伸过来。……哼，别家的山门已经记下你了。
 紫儿: 一个人只拜一座山门，这规矩我也认。人家的徒弟，我不抢。
 紫儿: 五毒掌不教你。庙门倒是不锁，想来就来，不想来……也得来。
-
--- 五毒传承_还有牵挂
-紫儿: 脉里有牵挂。你还有{color=orange}门派里的任务没做完{/color}，日常的差事也算。
-紫儿: 去办完再来。答应了人家又不回去，这种人我最恨了。
 
 == 闲聊蜘蛛
 旁白: 网上挂着蟾蜍、蜈蚣、蝎子和一条蛇，分门别类，比药铺还整齐。最里头蹲着几只{color=orange}黑寡妇{/color}，是它的亲戚，也是它的货。
