@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "platform/numbers.h"
@@ -20,7 +21,7 @@ using wire::Refusal;
 constexpr Column kChangeKey = {"key", {Type::kText, 0, 100}};
 // A create's key is kept for good. An update's or a delete's only has to outlive the time in which
 // a game may still send that change again.
-constexpr std::time_t kChangeKeyLife = 7 * 24 * 60 * 60;
+constexpr std::chrono::seconds kChangeKeyLife = std::chrono::days(7);
 constexpr std::size_t kLongestId = 18;  // digits that always fit the column
 constexpr std::string_view kCoins = "武林币";
 
@@ -175,7 +176,7 @@ bool IsRepeat(Database& database, const Caller& caller, const Table& table,
   database.Run("DELETE FROM change_keys WHERE expires <= ?", {std::to_string(now)});
   return !database.Find(
       "INSERT INTO change_keys VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING account",
-      {caller.id, std::string(table.name), key, std::to_string(now + kChangeKeyLife)});
+      {caller.id, std::string(table.name), key, std::to_string(now + kChangeKeyLife.count())});
 }
 
 }  // namespace
