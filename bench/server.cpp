@@ -18,9 +18,16 @@ constexpr int kRuns = 5;
 
 const std::string kPoll =
     wire::Write(wire::Request{.table = "MyGameTable", .descending = "num", .limit = 30});
-const std::string kPost = wire::Write(wire::Request{
-    .table = "MyGameTable",
-    .row = {{"Account", "江湖中人42"}, {"Password", "有没有人出一把趁手的好剑？价钱好商量。"}}});
+constexpr const char* kName = "江湖中人42";
+
+/// A chat line with a key of its own, as the game sends it.
+std::string Post() {
+  static int count = 0;
+  return wire::Write(wire::Request{
+      .table = "MyGameTable",
+      .key = fmt::format("line {}", ++count),
+      .row = {{"Account", kName}, {"Password", "有没有人出一把趁手的好剑？价钱好商量。"}}});
+}
 
 void Expect(const HttpReply& reply) {
   if (!reply.IsGood()) throw FileError("the server refused: " + reply.body);
@@ -29,8 +36,9 @@ void Expect(const HttpReply& reply) {
 /// A server with a full page of chat, and a line to it that is signed in.
 struct Loaded {
   Loaded() {
-    line.Join("ann");
-    for (int i = 0; i < 30; ++i) Expect(line.Ask("/api/create", kPost));
+    const std::string id = line.Join("ann").Text("objectId");
+    line.Call("update", {.table = "_User", .id = id, .row = {{"name", kName}}});
+    for (int i = 0; i < 30; ++i) Expect(line.Ask("/api/create", Post()));
   }
 
   std::deque<HttpLine> Connect(int count) {
@@ -49,13 +57,14 @@ struct Loaded {
   HttpLine line{server.Address()};
 };
 
-/// Requests a second, with one always under way on every line.
-double Rate(std::deque<HttpLine>& lines, const char* path, const std::string& body, int rounds) {
+/// Requests a second, with one always under way on every line. `body` gives each its own.
+double Rate(std::deque<HttpLine>& lines, const char* path, const std::function<std::string()>& body,
+            int rounds) {
   const double milliseconds = Milliseconds([&] {
     for (int round = 0; round <= rounds; ++round) {
       for (HttpLine& line : lines) {
         if (round > 0) Expect(line.Receive());
-        if (round < rounds) line.Send(path, body);
+        if (round < rounds) line.Send(path, body());
       }
     }
   });
@@ -87,10 +96,11 @@ double BareInsertRate(const Path& file) {
 void MeasureThroughput() {
   Loaded loaded;
   auto lines = loaded.Connect(kConnections);
+  const auto poll = [] { return kPoll; };
   Report({"chat polls on 500 connections", "/s",
-          Median(kRuns, [&] { return Rate(lines, "/api/query", kPoll, 20); }), 10'000, 1, true});
+          Median(kRuns, [&] { return Rate(lines, "/api/query", poll, 20); }), 10'000, 1, true});
   Report({"durable creates on 500 connections", "/s",
-          Median(kRuns, [&] { return Rate(lines, "/api/create", kPost, 6); }),
+          Median(kRuns, [&] { return Rate(lines, "/api/create", Post, 6); }),
           Median(kRuns, [&] { return BareInsertRate(loaded.server.folder.path / "bare.db"); }), 0.5,
           true});
 }

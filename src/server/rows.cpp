@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "platform/numbers.h"
@@ -20,7 +21,7 @@ using wire::Refusal;
 constexpr Column kChangeKey = {"key", {Type::kText, 0, 100}};
 // A create's key is kept for good. An update's or a delete's only has to outlive the time in which
 // a game may still send that change again.
-constexpr std::time_t kChangeKeyLife = 7 * 24 * 60 * 60;
+constexpr std::chrono::seconds kChangeKeyLife = std::chrono::days(7);
 constexpr std::size_t kLongestId = 18;  // digits that always fit the column
 constexpr std::string_view kCoins = "武林币";
 
@@ -112,15 +113,22 @@ wire::Rows Read(Database& database, const Table& table, bool withPrivate, const 
 /// A player's mail is only ever the pay of a purchase of theirs that is not paid yet: to its
 /// seller, for its price. Storing the mail pays it.
 void PayPurchase(Database& database, const Caller& caller, const wire::Row& mail) {
+  constexpr std::string_view kUnpaid =
+      "FROM purchases WHERE buyer = ? AND seller = ? AND price = ? AND paid = 0";
   const wire::Texts sums = mail.Get<wire::Texts>("itemnum").value_or(wire::Texts());
   const std::optional<int> price = sums.size() == 1 ? ParseInt(sums[0]) : std::nullopt;
-  // The outer "paid = 0" is tested again on a row that another payment has just changed.
-  if (mail.Get<wire::Texts>("itemname") != wire::Texts{std::string(kCoins)} || !price ||
-      !database.Find("UPDATE purchases SET paid = 1 WHERE paid = 0 AND listing = (SELECT listing "
-                     "FROM purchases WHERE buyer = ? AND seller = ? AND price = ? AND paid = 0 "
-                     "ORDER BY listing LIMIT 1) RETURNING listing",
-                     {caller.id, mail.Text("account"), std::to_string(*price)})) {
+  if (mail.Get<wire::Texts>("itemname") != wire::Texts{std::string(kCoins)} || !price)
     Forbid("that mail pays nothing");
+  const Cells match = {caller.id, mail.Text("account"), std::to_string(*price)};
+  const std::string pay = fmt::format(
+      "UPDATE purchases SET paid = 1 WHERE paid = 0 AND listing = "
+      "(SELECT listing {} ORDER BY listing LIMIT 1) RETURNING listing",
+      kUnpaid);
+  // Of two payments at once, the one that waited finds "paid = 0" no longer true of the row that
+  // both chose, and tries the next.
+  while (!database.Find(pay, match)) {
+    if (!database.Find(fmt::format("SELECT listing {} LIMIT 1", kUnpaid), match))
+      Forbid("that mail pays nothing");
   }
 }
 
@@ -168,7 +176,7 @@ bool IsRepeat(Database& database, const Caller& caller, const Table& table,
   database.Run("DELETE FROM change_keys WHERE expires <= ?", {std::to_string(now)});
   return !database.Find(
       "INSERT INTO change_keys VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING account",
-      {caller.id, std::string(table.name), key, std::to_string(now + kChangeKeyLife)});
+      {caller.id, std::string(table.name), key, std::to_string(now + kChangeKeyLife.count())});
 }
 
 }  // namespace

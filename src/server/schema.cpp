@@ -11,6 +11,8 @@ namespace {
 
 // One script for each version. A released one is never edited: add the next.
 // {row} stands for the columns that every table of the game has; its ids are never used twice.
+// {keyed} ends a table whose rows are looked up by their primary key: SQLite then keeps them in
+// that key's own tree, and each durable write has one page less to put on the disk.
 constexpr std::string_view kVersions[] = {R"(
   CREATE TABLE accounts ({row}, username TEXT NOT NULL UNIQUE, email TEXT NOT NULL,
     password_hash TEXT NOT NULL, name TEXT, money INTEGER, booknum INTEGER, skillnum INTEGER,
@@ -50,9 +52,16 @@ constexpr std::string_view kVersions[] = {R"(
   CREATE INDEX attempts_expires ON attempts (expires)
 )",
                                           R"(
+  CREATE TABLE kept_create_keys (account BIGINT NOT NULL, table_name TEXT NOT NULL,
+    create_key TEXT NOT NULL, row_id BIGINT, created TEXT NOT NULL,
+    PRIMARY KEY (account, table_name, create_key)) {keyed};
+  INSERT INTO kept_create_keys SELECT account, table_name, create_key, row_id, created
+    FROM create_keys;
+  DROP TABLE create_keys;
+  ALTER TABLE kept_create_keys RENAME TO create_keys;
   CREATE TABLE change_keys (account BIGINT NOT NULL, table_name TEXT NOT NULL,
     change_key TEXT NOT NULL, expires BIGINT NOT NULL,
-    PRIMARY KEY (account, table_name, change_key));
+    PRIMARY KEY (account, table_name, change_key)) {keyed};
   CREATE INDEX change_keys_expires ON change_keys (expires);
   CREATE TABLE purchases (listing BIGINT PRIMARY KEY, buyer BIGINT NOT NULL, seller TEXT NOT NULL,
     price BIGINT NOT NULL, paid INTEGER NOT NULL);
@@ -66,7 +75,8 @@ void RunScript(Database& database, std::string_view script) {
                   postgres ? "BIGSERIAL PRIMARY KEY" : "INTEGER PRIMARY KEY AUTOINCREMENT");
   for (const std::string_view statement : Split(script, ';')) {
     database.Run(fmt::format(fmt::runtime(statement), fmt::arg("row", row),
-                             fmt::arg("descending", postgres ? "DESC NULLS LAST" : "DESC")));
+                             fmt::arg("descending", postgres ? "DESC NULLS LAST" : "DESC"),
+                             fmt::arg("keyed", postgres ? "" : "WITHOUT ROWID")));
   }
 }
 

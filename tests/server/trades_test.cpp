@@ -3,6 +3,8 @@
 namespace vantrell {
 namespace {
 
+using ::testing::Pair;
+
 class ServerTradesTest : public ServerTest {
  protected:
   /// Sends the request twice, and expects the same answer each time.
@@ -104,6 +106,13 @@ TEST_F(ServerTradesTest, AMailIsOnlyThePayOfOnesOwnPurchaseOnce) {
   EXPECT_EQ(Mail(cat, With(kMailToAnn, "account", "cat")), 0);
   EXPECT_THAT(Inbox(ann), SizeIs(2));
   EXPECT_THAT(Inbox(cat), SizeIs(1));
+}
+
+TEST_F(ServerTradesTest, OfPaysSentAtOnceEachPaysAPurchaseOfItsOwn) {
+  for (int i = 0; i < 8; ++i) Sell(ann, bob);
+  EXPECT_THAT(Race(12, "create", {.table = "EmailTable", .row = kMailToAnn}),
+              ElementsAre(Pair(200, 8), Pair(403, 4)));
+  EXPECT_THAT(Inbox(ann), SizeIs(8));
 }
 
 TEST_F(ServerTradesTest, APurchaseAndItsKeyOutliveTheServer) {
