@@ -143,27 +143,31 @@ void CheckRight(Database& database, const Caller& caller, const Table& table,
   if (table.name == "EmailTable") PayPurchase(database, caller, row);
 }
 
+/// A create with the same key was stored while this one was under way. This one is undone, and
+/// asked again to find that one's outcome.
+struct Twin {};
+
 /// Stores the row, unless an earlier create had the same key. The key outlives the row: a mail
 /// that is sent again after it was collected and deleted must not pay twice.
 wire::Row StoreOnce(Database& database, const Caller& caller, const Table& table,
                     const wire::Row& row, const std::string& key) {
   const std::string now = Timestamp();
-  const std::string name(table.name);
-  const std::string keyed = " WHERE account = ? AND table_name = ? AND create_key = ?";
-  if (!key.empty() && !database.Find("INSERT INTO create_keys VALUES (?, ?, ?, NULL, ?) ON "
-                                     "CONFLICT DO NOTHING RETURNING account",
-                                     {caller.id, name, key, now})) {
-    const Cells first =
-        database
-            .Select(2, "SELECT row_id, created FROM create_keys" + keyed, {caller.id, name, key})
-            .at(0);
-    return {{"objectId", *first[0]}, {"createdAt", *first[1]}};
+  const Cells keyed = {caller.id, std::string(table.name), key};
+  if (!key.empty()) {
+    const std::vector<Cells> first = database.Select(
+        2, "SELECT row_id, created FROM create_keys WHERE account = ? AND table_name = ? AND "
+           "create_key = ?",
+        keyed);
+    if (!first.empty()) return {{"objectId", *first[0][0]}, {"createdAt", *first[0][1]}};
   }
   CheckRight(database, caller, table, row);
   const Cell id = Insert(database, table, row, now);
   if (!id) throw Refusal(Code::kExists, "the account has its row already");
-  if (!key.empty())
-    database.Run("UPDATE create_keys SET row_id = ?" + keyed, {id, caller.id, name, key});
+  if (!key.empty() && !database.Find("INSERT INTO create_keys VALUES (?, ?, ?, ?, ?) ON CONFLICT "
+                                     "DO NOTHING RETURNING account",
+                                     {keyed[0], keyed[1], keyed[2], id, now})) {
+    throw Twin();
+  }
   return {{"objectId", *id}, {"createdAt", now}};
 }
 
@@ -223,7 +227,13 @@ wire::Rows Create(Database& database, const std::string& token, const wire::Requ
     throw Refusal(Code::kBadRequest, "a new mail is unread");
 
   wire::Row created;
-  database.Transaction([&] { created = StoreOnce(database, caller, table, row, request.key); });
+  for (bool stored = false; !stored;) {
+    try {
+      database.Transaction([&] { created = StoreOnce(database, caller, table, row, request.key); });
+      stored = true;
+    } catch (const Twin&) {  // NOLINT(bugprone-empty-catch): the next round finds its outcome
+    }
+  }
   return {created};
 }
 
