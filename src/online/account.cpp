@@ -61,8 +61,7 @@ void Account::UpdateUserOther() {
       OwnRow(), {.prefix = kQueryFailed, .toast = kPushFailed}, [this](const auto& rows) {
         if (rows.empty()) return core.feedback.InfoShow(std::string(kPushFailed));
         calls.cloud.Update(GameTable::TABLENAME, rows.front().objectId.value_or(""), userother,
-                           calls.Await({.prefix = kUpdateFailed, .toast = kPushFailed}, [] {}),
-                           NewRequestKey());
+                           calls.Await({.prefix = kUpdateFailed, .toast = kPushFailed}, [] {}));
       });
 }
 

@@ -7,6 +7,12 @@
 #include "platform/network.h"
 
 namespace vantrell {
+
+std::string NewRequestKey() {
+  std::random_device device;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
+}
+
 namespace {
 
 using wire::Code;
@@ -31,6 +37,10 @@ GameUser ReadUser(const wire::Row& row) {
   return user;
 }
 
+/// The HTTP client may send a request again by itself, so a change without a key of the caller's
+/// gets one of its own.
+std::string KeyOr(const std::string& key) { return key.empty() ? NewRequestKey() : key; }
+
 auto WithoutResult(Cloud::Done done) {
   return [done](const wire::Rows&, const CloudError& error) { done(error); };
 }
@@ -46,11 +56,6 @@ auto WithResult(Cloud::Callback<Result> callback, auto read) {
 }
 
 }  // namespace
-
-std::string NewRequestKey() {
-  std::random_device device;
-  return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
-}
 
 void Cloud::SignUp(const GameUser& user, Callback<GameUser> callback) {
   SendPassword("signup", Written(user), WithResult(std::move(callback), ReadUser));
@@ -69,26 +74,28 @@ void Cloud::ResetPassword(const std::string& email, Done done) {
 
 void Cloud::Create(const std::string& table, const CloudTable& row, Callback<std::string> callback,
                    const std::string& key) {
-  Send("create", {.table = table, .key = key, .row = Written(row)},
+  Send("create", {.table = table, .key = KeyOr(key), .row = Written(row)},
        WithResult(std::move(callback),
                   [](const wire::Row& made) { return made.Text("createdAt"); }));
 }
 
 void Cloud::Update(const std::string& table, const std::string& objectId, const CloudTable& row,
                    Done done, const std::string& key) {
-  Send("update", {.table = table, .id = objectId, .key = key, .row = Written(row)},
+  Send("update", {.table = table, .id = objectId, .key = KeyOr(key), .row = Written(row)},
        WithoutResult(std::move(done)));
 }
 
 void Cloud::UpdateUser(const std::string& objectId, const GameUser& user,
                        const std::string& sessionToken, Done done) {
-  const wire::Request request = {.table = "_User", .id = objectId, .row = Written(user)};
+  const wire::Request request = {
+      .table = "_User", .id = objectId, .key = NewRequestKey(), .row = Written(user)};
   routines.Start(Ask("update", wire::Write(request), sessionToken, WithoutResult(std::move(done))));
 }
 
 void Cloud::Delete(const std::string& table, const std::string& objectId, Done done,
                    const std::string& key) {
-  Send("delete", {.table = table, .id = objectId, .key = key}, WithoutResult(std::move(done)));
+  Send("delete", {.table = table, .id = objectId, .key = KeyOr(key)},
+       WithoutResult(std::move(done)));
 }
 
 void Cloud::Upload(const Path& file, Callback<CloudFile> callback) {

@@ -63,8 +63,8 @@ class Cloud {
       callback(rows, error);
     });
   }
-  // A change may carry a key: of an account's requests with one key, only the first is carried
-  // out, and each later one gets its outcome.
+  // Every change carries a key, its caller's or a new one: of an account's requests with one key,
+  // only the first is carried out, and each later one gets its outcome.
 
   /// Gives the creation time.
   void Create(const std::string& table, const CloudTable& row, Callback<std::string> callback,

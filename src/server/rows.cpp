@@ -155,8 +155,9 @@ wire::Row StoreOnce(Database& database, const Caller& caller, const Table& table
   const Cells keyed = {caller.id, std::string(table.name), key};
   if (!key.empty()) {
     const std::vector<Cells> first = database.Select(
-        2, "SELECT row_id, created FROM create_keys WHERE account = ? AND table_name = ? AND "
-           "create_key = ?",
+        2,
+        "SELECT row_id, created FROM create_keys WHERE account = ? AND table_name = ? AND "
+        "create_key = ?",
         keyed);
     if (!first.empty()) return {{"objectId", *first[0][0]}, {"createdAt", *first[0][1]}};
   }
