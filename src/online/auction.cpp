@@ -228,15 +228,9 @@ void Auction::CloudTradeBuy(const Listing& listing) {
 void Auction::ConfirmPurchase(const Listing& listing) {
   if (!HasTradesLeft()) return;
   if (Amount(account.userother.wulin) < listing.price) return core.feedback.InfoShow("货币不足！");
-  std::optional<wire::Row> entry = purchases.Find("objectId", listing.id);
-  if (!entry) {
-    TradeTable row = WriteListing(listing.piece, listing.seller, listing.num);
-    row.objectId = listing.id;
-    entry = wire::Row{{"key", NewRequestKey()}};
-    row.write(*entry, true);
-    purchases.Keep(*entry);
-  }
-  Buy(*entry, {"购买中", kDeleteFailed});
+  TradeTable row = WriteListing(listing.piece, listing.seller, listing.num);
+  row.objectId = listing.id;
+  Buy(purchases.EntryFor(row), {"购买中", kDeleteFailed});
 }
 
 void Auction::Buy(const wire::Row& entry, CallTexts texts) {

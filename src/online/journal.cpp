@@ -33,11 +33,14 @@ wire::Rows Journal::Entries() const {
   }
 }
 
-std::optional<wire::Row> Journal::Find(std::string_view key, const std::string& value) const {
+wire::Row Journal::EntryFor(const CloudTable& row) {
   for (wire::Row& entry : Entries()) {
-    if (entry.Text(key) == value) return std::move(entry);
+    if (entry.Text("objectId") == row.objectId) return std::move(entry);
   }
-  return std::nullopt;
+  wire::Row entry = {{"key", NewRequestKey()}};
+  row.write(entry, true);
+  Keep(entry);
+  return entry;
 }
 
 std::string Journal::Preference() const {

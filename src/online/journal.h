@@ -17,8 +17,9 @@ class Journal {
   void Keep(const wire::Row& entry);
   void Forget(const std::string& key);
   wire::Rows Entries() const;
-  /// The entry whose column `key` holds `value`, if any.
-  std::optional<wire::Row> Find(std::string_view key, const std::string& value) const;
+  /// The entry kept for a request on that row of the backend, or else a new one with a new key,
+  /// kept with the row as it is now.
+  wire::Row EntryFor(const CloudTable& row);
 
  private:
   /// A key holds for one account on one backend, so each has a preference of its own.

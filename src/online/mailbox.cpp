@@ -59,15 +59,9 @@ void Mailbox::EmailConfim(const EmailTable& mail) {
   letter.Show();
   if (!IsUnread(mail)) return;
 
-  std::optional<wire::Row> entry = marks.Find("objectId", *mail.objectId);
-  if (!entry) {
-    EmailTable read = mail;
-    read.isnew.emplace("0");
-    entry = wire::Row{{"key", NewRequestKey()}};
-    read.write(*entry, true);
-    marks.Keep(*entry);
-  }
-  Mark(*entry, {"更新邮件数据中", kUpdateFailed});
+  EmailTable read = mail;
+  read.isnew.emplace("0");
+  Mark(marks.EntryFor(read), {"更新邮件数据中", kUpdateFailed});
 }
 
 void Mailbox::Mark(const wire::Row& entry, CallTexts texts) {
