@@ -153,17 +153,28 @@ wire::Row StoreOnce(Database& database, const Caller& caller, const Table& table
                     const wire::Row& row, const std::string& key) {
   const std::string now = Timestamp();
   const Cells keyed = {caller.id, std::string(table.name), key};
-  if (!key.empty()) {
+  const auto earlier = [&]() -> std::optional<wire::Row> {
+    if (key.empty()) return std::nullopt;
     const std::vector<Cells> first = database.Select(
         2,
         "SELECT row_id, created FROM create_keys WHERE account = ? AND table_name = ? AND "
         "create_key = ?",
         keyed);
-    if (!first.empty()) return {{"objectId", *first[0][0]}, {"createdAt", *first[0][1]}};
+    if (first.empty()) return std::nullopt;
+    return wire::Row{{"objectId", *first[0][0]}, {"createdAt", *first[0][1]}};
+  };
+  if (std::optional<wire::Row> first = earlier()) return *first;
+  Cell id;
+  try {
+    CheckRight(database, caller, table, row);
+    id = Insert(database, table, row, now);
+    if (!id) throw Refusal(Code::kExists, "the account has its row already");
+  } catch (const Refusal&) {
+    // What a twin stored meanwhile may be why this one is refused: the purchase it paid, the row
+    // it made. Then its outcome is this one's too.
+    if (std::optional<wire::Row> first = earlier()) return *first;
+    throw;
   }
-  CheckRight(database, caller, table, row);
-  const Cell id = Insert(database, table, row, now);
-  if (!id) throw Refusal(Code::kExists, "the account has its row already");
   if (!key.empty() && !database.Find("INSERT INTO create_keys VALUES (?, ?, ?, ?, ?) ON CONFLICT "
                                      "DO NOTHING RETURNING account",
                                      {keyed[0], keyed[1], keyed[2], id, now})) {
