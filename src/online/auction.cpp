@@ -189,8 +189,8 @@ void Auction::Listed(const wire::Row& entry, int auctionindex) {
   core.feedback.InfoShow("上架成功！");
   record.score->push_back(entry.Text("score"));
   if (auctionindex >= 0) RemovePiece(core.saveData, auctionindex);
-  AddAmount(record.wulin, -fee);
-  AddAmount(record.trade, -1);
+  Spend(record.wulin, fee);
+  Spend(record.trade, 1);
   RefreshSellList();
   deal.Hide();
   account.UpdateUserOther();
@@ -265,8 +265,8 @@ void Auction::Buy(const wire::Row& entry, CallTexts texts) {
 
 void Auction::Settle(const Listing& listing) {
   core.saveData.Equip.push_back(listing.piece);
-  AddAmount(account.userother.wulin, -listing.price);
-  AddAmount(account.userother.trade, -1);
+  Spend(account.userother.wulin, listing.price);
+  Spend(account.userother.trade, 1);
   account.UpdateUserOther();
   ShowCoins();
   deal.Hide();

@@ -282,6 +282,24 @@ TEST_F(AuctionTest, ATradeLeftUnsureOutlivesTheEndOfASession) {
   EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(1));
 }
 
+// Coins and trades may have been spent while the outcome was unknown; the record still uploads.
+TEST_F(AuctionTest, ATradeSettledLateCostsNoMoreThanIsLeft) {
+  const Equip piece = Find();
+  Offer(piece);
+  RecordOf(bob).trade = "1";
+  OpenFromMenu(bob, "拍卖行");
+  bob.Tap("buy", piece.Name);
+  other.network.FailRequest(1, Mishap::kAnswerLost);
+  TapAndWait(bob, "确认购买");
+  RecordOf(bob).trade = "0";
+  RecordOf(bob).wulin = std::to_string(kPrice - 1);
+  OpenFromMenu(bob, "拍卖行");
+  EXPECT_THAT(Pieces(bob), SizeIs(1));
+  EXPECT_THAT(bob.Screen(), Not(Shows("数据上传失败！")));
+  EXPECT_EQ(StoredRecordOf(bob).trade, "0");
+  EXPECT_EQ(StoredRecordOf(bob).wulin, "0");
+}
+
 TEST_F(AuctionTest, AListingIsCheckedBeforeItCostsAnything) {
   const Equip piece = Find();
   Find("orange");
