@@ -29,6 +29,10 @@ void AddAmount(CloudText& column, int change) {
   column = std::to_string(Sum(Amount(column), change));
 }
 
+void Spend(CloudText& column, int cost) {
+  column = std::to_string(std::max(Sum(Amount(column), Negated(cost)), 0));
+}
+
 Account::Account(Core& core, Calls& calls) : core(core), calls(calls) {
   calls.cloud.sessionEnded.Connect([this] { SignOut(); });
 }

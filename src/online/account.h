@@ -15,6 +15,9 @@ inline constexpr int kDailyEnergy = 300;
 /// The number in a decimal column; 0 when it holds none.
 int Amount(const CloudText& column);
 void AddAmount(CloudText& column, int change);
+/// Lowers the number by `cost`, down to 0: the backend takes no count below that, and a trade whose
+/// outcome came late may find its coins or trades spent meanwhile.
+void Spend(CloudText& column, int cost);
 
 /// Who is signed in, and that account's record of currencies. Both last as long as the scene,
 /// unless the backend ends the session first.

@@ -166,15 +166,18 @@ void Auction::ConfirmListing(int auctionindex) {
 
 // An answer that comes after the session has ended is left for the next one to ask again.
 void Auction::List(const wire::Row& entry, int auctionindex, CallTexts texts) {
+  const std::string key = entry.Text("key");
   const TradeTable row = WriteListing(KeptPiece(entry), account.Name(), entry.Text("price"));
+  if (!listings.Send(key)) return;
   const auto listed = [=, this](const std::string&) {
+    listings.Answered(key);
     if (account.IsSignedIn()) Listed(entry, auctionindex);
   };
   const auto failed = [=, this](const CloudFailure& failure) {
+    listings.Answered(key);
     if (account.IsSignedIn()) ListingFailed(entry, auctionindex, failure);
   };
-  calls.cloud.Create(TradeTable::TABLENAME, row, calls.Await(texts, listed, failed),
-                     entry.Text("key"));
+  calls.cloud.Create(TradeTable::TABLENAME, row, calls.Await(texts, listed, failed), key);
 }
 
 // The record changes only once the row is stored: a listing that fails costs nothing.
@@ -186,15 +189,16 @@ void Auction::Listed(const wire::Row& entry, int auctionindex) {
   core.feedback.InfoShow("上架成功！");
   record.score->push_back(entry.Text("score"));
   if (auctionindex >= 0) RemovePiece(core.saveData, auctionindex);
-  AddAmount(record.wulin, -fee);
-  AddAmount(record.trade, -1);
+  Spend(record.wulin, fee);
+  Spend(record.trade, 1);
   RefreshSellList();
   deal.Hide();
   account.UpdateUserOther();
 }
 
+// An ended session has a word of its own for the player.
 void Auction::ListingFailed(wire::Row entry, int auctionindex, const CloudFailure& failure) {
-  if (failure.MayHaveActed()) {
+  if (failure.LeavesOutcomeOpen()) {
     if (auctionindex >= 0) {
       RemovePiece(core.saveData, auctionindex);
       entry.Put("held", "1");
@@ -202,7 +206,8 @@ void Auction::ListingFailed(wire::Row entry, int auctionindex, const CloudFailur
       RefreshSellList();
     }
     deal.Hide();
-    return calls.TellUnsure(kListingUnknown);
+    if (failure.MayHaveActed()) calls.TellUnsure(kListingUnknown);
+    return;
   }
   listings.Forget(entry.Text("key"));
   core.feedback.InfoShow("上架失败！");
@@ -237,16 +242,20 @@ void Auction::Buy(const wire::Row& entry, CallTexts texts) {
   const std::string key = entry.Text("key");
   const std::optional<Listing> listing = KeptListing(entry);
   if (!listing) return purchases.Forget(key);
+  if (!purchases.Send(key)) return;
   const auto bought = [this, key, listing = *listing] {
+    purchases.Answered(key);
     if (!account.IsSignedIn()) return;
     purchases.Forget(key);
     Settle(listing);
   };
   const auto failed = [this, key](const CloudFailure& failure) {
+    purchases.Answered(key);
     if (!account.IsSignedIn()) return;
-    if (failure.MayHaveActed()) {
+    if (failure.LeavesOutcomeOpen()) {
       deal.Hide();
-      return calls.TellUnsure(kPurchaseUnknown);
+      if (failure.MayHaveActed()) calls.TellUnsure(kPurchaseUnknown);
+      return;
     }
     purchases.Forget(key);
     core.feedback.InfoShow("购买失败！");
@@ -256,8 +265,8 @@ void Auction::Buy(const wire::Row& entry, CallTexts texts) {
 
 void Auction::Settle(const Listing& listing) {
   core.saveData.Equip.push_back(listing.piece);
-  AddAmount(account.userother.wulin, -listing.price);
-  AddAmount(account.userother.trade, -1);
+  Spend(account.userother.wulin, listing.price);
+  Spend(account.userother.trade, 1);
   account.UpdateUserOther();
   ShowCoins();
   deal.Hide();

@@ -18,6 +18,10 @@ struct CloudFailure {
   bool MayHaveActed() const {
     return code == wire::Code::kUnavailable || code == wire::Code::kServerFault;
   }
+  /// Whether the outcome of a request sent again is still to be learnt: it may have been carried
+  /// out, or the session ended before the backend looked at its key, which an earlier try of it
+  /// may have left.
+  bool LeavesOutcomeOpen() const { return MayHaveActed() || code == wire::Code::kSignedOut; }
 };
 
 /// Empty on success.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "online/account.h"
 
 namespace vantrell {
@@ -21,6 +23,11 @@ class Journal {
   /// kept with the row as it is now.
   wire::Row EntryFor(const CloudTable& row);
 
+  /// Notes that the request of that key goes out, unless one is out already in this scene: then
+  /// it says false. Two answers of one key would both count.
+  bool Send(const std::string& key) { return underWay.insert(key).second; }
+  void Answered(const std::string& key) { underWay.erase(key); }
+
  private:
   /// A key holds for one account on one backend, so each has a preference of its own.
   std::string Preference() const;
@@ -29,6 +36,7 @@ class Journal {
   Platform& platform;
   const Account& account;
   const std::string kind;
+  std::set<std::string> underWay;
 };
 
 }  // namespace vantrell

@@ -67,8 +67,10 @@ void Mailbox::EmailConfim(const EmailTable& mail) {
 void Mailbox::Mark(const wire::Row& entry, CallTexts texts) {
   const std::string key = entry.Text("key");
   const EmailTable read = KeptMail(entry);
+  if (!marks.Send(key)) return;
   // An answer that comes after the session has ended is left for the next one to ask again.
   const auto marked = [this, key, read] {
+    marks.Answered(key);
     if (!account.IsSignedIn()) return;
     marks.Forget(key);
     Collect(read);
@@ -79,9 +81,12 @@ void Mailbox::Mark(const wire::Row& entry, CallTexts texts) {
     Open();
   };
   const auto failed = [this, key](const CloudFailure& failure) {
+    marks.Answered(key);
     if (!account.IsSignedIn()) return;
-    if (failure.MayHaveActed()) {
-      return calls.TellUnsure("网络中断，不知邮件是否已领取。再打开邮件即可知晓！");
+    if (failure.LeavesOutcomeOpen()) {
+      if (failure.MayHaveActed())
+        calls.TellUnsure("网络中断，不知邮件是否已领取。再打开邮件即可知晓！");
+      return;
     }
     marks.Forget(key);
     core.feedback.InfoShow("更新失败！");

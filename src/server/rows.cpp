@@ -147,22 +147,24 @@ void CheckRight(Database& database, const Caller& caller, const Table& table,
 /// asked again to find that one's outcome.
 struct Twin {};
 
+/// The answer of the create that `keyed` (account, table and key) names, if it was stored.
+std::optional<wire::Row> FirstCreate(Database& database, const Cells& keyed) {
+  const std::vector<Cells> first = database.Select(
+      2,
+      "SELECT row_id, created FROM create_keys WHERE account = ? AND table_name = ? AND "
+      "create_key = ?",
+      keyed);
+  if (first.empty()) return std::nullopt;
+  return wire::Row{{"objectId", *first[0][0]}, {"createdAt", *first[0][1]}};
+}
+
 /// Stores the row, unless an earlier create had the same key. The key outlives the row: a mail
 /// that is sent again after it was collected and deleted must not pay twice.
 wire::Row StoreOnce(Database& database, const Caller& caller, const Table& table,
                     const wire::Row& row, const std::string& key) {
   const std::string now = Timestamp();
   const Cells keyed = {caller.id, std::string(table.name), key};
-  const auto earlier = [&]() -> std::optional<wire::Row> {
-    if (key.empty()) return std::nullopt;
-    const std::vector<Cells> first = database.Select(
-        2,
-        "SELECT row_id, created FROM create_keys WHERE account = ? AND table_name = ? AND "
-        "create_key = ?",
-        keyed);
-    if (first.empty()) return std::nullopt;
-    return wire::Row{{"objectId", *first[0][0]}, {"createdAt", *first[0][1]}};
-  };
+  const auto earlier = [&] { return key.empty() ? std::nullopt : FirstCreate(database, keyed); };
   if (std::optional<wire::Row> first = earlier()) return *first;
   Cell id;
   try {

@@ -214,6 +214,92 @@ TEST_F(LongAuctionTest, MailThatWasUnderWayWhenTheSceneEndedIsStoredOnce) {
   EXPECT_EQ(other.network.Sent(), sent + 1) << "nothing is left to send";
 }
 
+TEST_F(AuctionTest, TwoMailsLeftUnsureEachPayOnceWhenTheMailboxOpensAgain) {
+  const std::pair<const char*, const char*> kMails[] = {{"甲", "3"}, {"乙", "4"}};
+  for (const auto& [title, coins] : kMails) {
+    EmailTable mail;
+    mail.isnew = "1";
+    mail.account = "ann";
+    mail.title = title;
+    mail.itemname = wire::Texts{"武林币"};
+    mail.itemnum = wire::Texts{coins};
+    Plant(server, "EmailTable", mail);
+  }
+  OpenFromMenu(player, "邮件");
+  for (const auto& [title, coins] : kMails) {
+    network.FailRequest(1, Mishap::kAnswerLost);
+    TapAndWait(player, title);
+    EXPECT_THAT(player.Screen(), Shows("不知邮件是否已领取"));
+    player.Tap("close");
+  }
+  EXPECT_EQ(Coins(player), kPurse);
+  OpenFromMenu(player, "邮件");
+  player.Wait(1);
+  EXPECT_EQ(Coins(player), kPurse + 7);
+  EXPECT_EQ(Amount(StoredRecordOf(player).wulin), kPurse + 7);
+}
+
+// Asked again when the session has ended, the server says nothing of what it did the first time.
+TEST_F(AuctionTest, ATradeLeftUnsureOutlivesTheEndOfASession) {
+  const auto endSession = [&](const char* name) {
+    server::Database database(server.database);
+    database.Run("DELETE FROM tokens WHERE account = (SELECT id FROM accounts WHERE username = ?)",
+                 {name});
+  };
+  for (Player* trader : {&player, &bob}) {
+    trader->Game().account.UpdateUserOther();
+    trader->WaitForAnswers();
+  }
+  const auto reopen = [&](Player& trader, const char* name) {
+    OpenFromMenu(trader, "拍卖行");
+    EXPECT_THAT(trader.Screen(), Shows("登录已失效，请重新登录！"));
+    trader.Wait(2);
+    LogInAs(trader, name);
+    trader.Wait(2);
+    OpenFromMenu(trader, "拍卖行");
+  };
+  const Equip piece = Find();
+  OpenFromMenu(player, "拍卖行");
+  player.Tap("出售装备");
+  player.Tap(piece.Name);
+  player.Type("price", std::to_string(kPrice));
+  network.FailRequest(1, Mishap::kAnswerLost);
+  TapAndWait(player, "上架");
+  endSession("ann");
+  reopen(player, "ann");
+  EXPECT_THAT(Pieces(player), IsEmpty());
+  EXPECT_THAT(StoredRows<TradeTable>(player), SizeIs(1));
+  EXPECT_EQ(Coins(player), kPurse - kFee);
+
+  OpenFromMenu(bob, "拍卖行");
+  bob.Tap("buy", piece.Name);
+  other.network.FailRequest(1, Mishap::kAnswerLost);
+  TapAndWait(bob, "确认购买");
+  endSession("bob");
+  reopen(bob, "bob");
+  EXPECT_THAT(Pieces(bob), SizeIs(1));
+  EXPECT_EQ(Coins(bob), kPurse - kPrice);
+  EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(1));
+}
+
+// Coins and trades may have been spent while the outcome was unknown; the record still uploads.
+TEST_F(AuctionTest, ATradeSettledLateCostsNoMoreThanIsLeft) {
+  const Equip piece = Find();
+  Offer(piece);
+  RecordOf(bob).trade = "1";
+  OpenFromMenu(bob, "拍卖行");
+  bob.Tap("buy", piece.Name);
+  other.network.FailRequest(1, Mishap::kAnswerLost);
+  TapAndWait(bob, "确认购买");
+  RecordOf(bob).trade = "0";
+  RecordOf(bob).wulin = std::to_string(kPrice - 1);
+  OpenFromMenu(bob, "拍卖行");
+  EXPECT_THAT(Pieces(bob), SizeIs(1));
+  EXPECT_THAT(bob.Screen(), Not(Shows("数据上传失败！")));
+  EXPECT_EQ(StoredRecordOf(bob).trade, "0");
+  EXPECT_EQ(StoredRecordOf(bob).wulin, "0");
+}
+
 TEST_F(AuctionTest, AListingIsCheckedBeforeItCostsAnything) {
   const Equip piece = Find();
   Find("orange");
