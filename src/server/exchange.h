@@ -11,7 +11,7 @@ struct Call {
   bool post = false;
   std::string path;
   std::string token;  // the bearer
-  std::string peer;   // the connection's address; no forwarded header is believed
+  std::string peer;   // the client's address: the connection's, or what a trusted proxy says
   std::string body;
   std::map<std::string, std::string> fields;  // of the query, or of a posted form
 };

@@ -11,7 +11,8 @@ struct ServeOptions {
   std::string database;
   std::string certificate;  // with the key, both PEM files, it turns TLS on
   std::string key;
-  std::string site;  // empty: the address that it listens on
+  std::string site;   // empty: the address that it listens on
+  std::string proxy;  // a proxy in front, whose word on its client's address is believed
   MailOptions mail;
   bool endWithInput = false;
 };

@@ -88,6 +88,28 @@ TEST_F(ServerAccountsTest, AStrangerElsewhereDoesNotKeepTheOwnerOut) {
   }
 }
 
+// Behind a proxy every connection comes from it, so only its word tells strangers and owners apart.
+TEST(ServerProxyTest, TheTrustedProxyNamesTheAddressAndNobodyElseDoes) {
+  TestServer server({"--proxy", "127.0.0.1"});
+  HttpLine owner(server.Address());
+  owner.Join("ann");
+  const auto guess = [&](const char* forwardedFor, const char* source = "127.0.0.1") {
+    HttpLine stranger(server.Address(), source);
+    stranger.forwardedFor = forwardedFor;
+    return Try(stranger, "login", Credentials("ann", "guess"));
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(guess("198.51.100.7, 203.0.113.9"), 101);
+  EXPECT_EQ(guess("203.0.113.9"), 429);
+  owner.forwardedFor = "192.0.2.1";
+  EXPECT_EQ(Try(owner, "login", Credentials("ann", HttpLine::kPassword)), 0);
+  // From anywhere but the proxy, the header is a claim like any other, and counts for nothing.
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(guess(fmt::format("192.0.2.{}", i).c_str(), "127.0.0.2"), 101);
+  EXPECT_EQ(guess("192.0.2.1", "127.0.0.2"), 429);
+  EXPECT_EQ(Try(owner, "login", Credentials("ann", HttpLine::kPassword)), 0);
+  server.Stop();
+}
+
 TEST_F(ServerAccountsTest, OneAddressGetsThirtyFailedLoginsAMinuteAcrossAccounts) {
   HttpLine school(server.Address(), "127.0.0.3");
   const auto fail = [&](int i) {

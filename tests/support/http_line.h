@@ -62,6 +62,7 @@ class HttpLine : public Line {
 
   static constexpr const char* kPassword = "open sesame";
   std::string token;
+  std::string forwardedFor;  // sent as X-Forwarded-For, as a proxy would
 };
 
 }  // namespace vantrell
