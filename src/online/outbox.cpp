@@ -3,7 +3,10 @@
 namespace vantrell {
 
 Outbox::Outbox(Core& core, Calls& calls, Account& account)
-    : calls(calls), account(account), unsent(core.platform, account, "outbox") {
+    : feedback(core.feedback),
+      calls(calls),
+      account(account),
+      unsent(core.platform, account, "outbox") {
   account.signedIn.Connect([this] { SendAgain(); });
 }
 
@@ -27,14 +30,23 @@ void Outbox::Deliver(const wire::Row& kept, CallTexts texts, std::function<void(
     unsent.Forget(key);
     stored();
   };
-  // A mail that the backend refuses would be refused again, unless it came from a session over.
-  const auto failed = [this, key](const CloudFailure& failure) {
-    if (account.IsSignedIn() && !failure.MayHaveActed() && failure.code != wire::Code::kSignedOut)
-      unsent.Forget(key);
+  // A mail that the backend refuses would be refused again. One that may have been stored is not
+  // said to have failed.
+  const auto failed = [this, key, refused = texts.toast](const CloudFailure& failure) {
+    if (!account.IsSignedIn()) return;
+    if (failure.LeavesOutcomeOpen()) {
+      if (failure.MayHaveActed() && !refused.empty()) {
+        calls.TellUnsure("网络中断，不知货款是否已寄给卖家。再打开拍卖行即可知晓！");
+      }
+      return;
+    }
+    unsent.Forget(key);
+    if (!refused.empty()) feedback.InfoShow(std::string(refused));
   };
   EmailTable mail;
   mail.readFields(kept);
-  calls.cloud.Create("EmailTable", mail, calls.Await(texts, delivered, failed), key);
+  calls.cloud.Create("EmailTable", mail, calls.Await({texts.busy, texts.prefix}, delivered, failed),
+                     key);
 }
 
 }  // namespace vantrell

@@ -10,6 +10,7 @@ class Outbox {
  public:
   Outbox(Core& core, Calls& calls, Account& account);
 
+  /// `texts.toast` is said if the backend refuses the mail.
   void Send(const EmailTable& mail, const std::string& key, CallTexts texts,
             std::function<void()> stored);
   /// Quietly, all that is left from earlier tries.
@@ -18,6 +19,7 @@ class Outbox {
  private:
   void Deliver(const wire::Row& kept, CallTexts texts, std::function<void()> stored);
 
+  Feedback& feedback;
   Calls& calls;
   const Account& account;
   Journal unsent;
