@@ -214,6 +214,28 @@ TEST_F(LongAuctionTest, MailThatWasUnderWayWhenTheSceneEndedIsStoredOnce) {
   EXPECT_EQ(other.network.Sent(), sent + 1) << "nothing is left to send";
 }
 
+TEST_F(AuctionTest, AListingWhoseAnswerIsLostHoldsThePieceAsideUntilTheMarketOpensAgain) {
+  const Equip piece = Find();
+  Find("orange");
+  OpenFromMenu(player, "拍卖行");
+  player.Tap("出售装备");
+  player.Tap(piece.Name);
+  player.Type("price", std::to_string(kPrice));
+  network.FailRequest(1, Mishap::kAnswerLost);
+  TapAndWait(player, "上架");
+  EXPECT_THAT(player.Screen(), AllOf(Shows("不知是否已上架。装备先由拍卖行保管"),
+                                     Not(ShowsAnyOf("上架失败！", "扣除手续费", piece.Name))));
+  EXPECT_THAT(player.Text("log"), Shows("再打开拍卖行即可知晓"));  // to be read again at home
+  Shot("auction-unsure");
+  EXPECT_EQ(Coins(player), kPurse);
+
+  OpenFromMenu(player, "拍卖行");
+  EXPECT_THAT(player.Screen(), ShowsAll("扣除手续费12", "上架成功！"));
+  EXPECT_EQ(Coins(player), kPurse - kFee);
+  EXPECT_EQ(Pieces(player).size(), 1);
+  EXPECT_THAT(StoredRows<TradeTable>(player), SizeIs(1));
+}
+
 TEST_F(AuctionTest, TwoMailsLeftUnsureEachPayOnceWhenTheMailboxOpensAgain) {
   const std::pair<const char*, const char*> kMails[] = {{"甲", "3"}, {"乙", "4"}};
   for (const auto& [title, coins] : kMails) {
