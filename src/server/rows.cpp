@@ -19,9 +19,10 @@ using wire::Code;
 using wire::Refusal;
 
 constexpr Column kChangeKey = {"key", {Type::kText, 0, 100}};
-// A create's key is kept for good. An update's or a delete's only has to outlive the time in which
-// a game may still send that change again.
-constexpr std::chrono::seconds kChangeKeyLife = std::chrono::days(7);
+// A create's key is kept for good, as its row may be. An update's or a delete's is kept for good in
+// a table that keeps keys; elsewhere it only has to outlive the time in which the HTTP client may
+// send the request again.
+constexpr std::chrono::seconds kKeyLife = std::chrono::days(7);
 constexpr std::size_t kLongestId = 18;  // digits that always fit the column
 constexpr std::string_view kCoins = "武林币";
 
@@ -143,6 +144,12 @@ void CheckRight(Database& database, const Caller& caller, const Table& table,
   if (table.name == "EmailTable") PayPurchase(database, caller, row);
 }
 
+/// When an update's or a delete's key may be forgotten, in seconds since 1970.
+Cell KeyExpiry(const Table& table) {
+  if (table.keepsKeys) return std::nullopt;
+  return std::to_string(std::time(nullptr) + kKeyLife.count());
+}
+
 /// A create with the same key was stored while this one was under way. This one is undone, and
 /// asked again to find that one's outcome.
 struct Twin {};
@@ -190,11 +197,10 @@ wire::Row StoreOnce(Database& database, const Caller& caller, const Table& table
 bool IsRepeat(Database& database, const Caller& caller, const Table& table,
               const std::string& key) {
   if (key.empty()) return false;
-  const std::time_t now = std::time(nullptr);
-  database.Run("DELETE FROM change_keys WHERE expires <= ?", {std::to_string(now)});
+  database.Run("DELETE FROM change_keys WHERE expires <= ?", {std::to_string(std::time(nullptr))});
   return !database.Find(
       "INSERT INTO change_keys VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING account",
-      {caller.id, std::string(table.name), key, std::to_string(now + kChangeKeyLife.count())});
+      {caller.id, std::string(table.name), key, KeyExpiry(table)});
 }
 
 }  // namespace

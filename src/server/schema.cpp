@@ -60,7 +60,7 @@ constexpr std::string_view kVersions[] = {R"(
   DROP TABLE create_keys;
   ALTER TABLE kept_create_keys RENAME TO create_keys;
   CREATE TABLE change_keys (account BIGINT NOT NULL, table_name TEXT NOT NULL,
-    change_key TEXT NOT NULL, expires BIGINT NOT NULL,
+    change_key TEXT NOT NULL, expires BIGINT,
     PRIMARY KEY (account, table_name, change_key)) {keyed};
   CREATE INDEX change_keys_expires ON change_keys (expires);
   CREATE TABLE purchases (listing BIGINT PRIMARY KEY, buyer BIGINT NOT NULL, seller TEXT NOT NULL,

@@ -96,12 +96,12 @@ using enum Who;
 
 // clang-format off
 constexpr Table kTables[] = {
-    //                                           owner       read      create    update   remove
+    //                                           owner       read      create    update   remove    newest, keeps keys
     {"_User",           "accounts",   kUser,     "username", kPlayers, kNobody,  kOwner,  kNobody},
     {"GameTable",       "records",    kRecord,   "username", kOwner,   kOwner,   kOwner,  kNobody},
     {"MyGameTable",     "chat_lines", kChatLine, "ZhangHao", kPlayers, kOwner,   kNobody, kNobody},
-    {"TradeTable",      "listings",   kListing,  "account",  kPlayers, kOwner,   kNobody, kPlayers, true},
-    {"EmailTable",      "mails",      kMail,     "account",  kOwner,   kPlayers, kOwner,  kOwner,   true},
+    {"TradeTable",      "listings",   kListing,  "account",  kPlayers, kOwner,   kNobody, kPlayers, true, true},
+    {"EmailTable",      "mails",      kMail,     "account",  kOwner,   kPlayers, kOwner,  kOwner,   true, true},
     {"ControllerTable", "controls",   kControl,  "",         kAnyone},
     {"LimitTable",      "devices",    kDevice,   "",         kAnyone},
 };

@@ -50,6 +50,7 @@ struct Table {
   Who update = Who::kNobody;
   Who remove = Who::kNobody;
   bool newestFirst = false;
+  bool keepsKeys = false;  // for good: a game keeps a trade until it has heard its outcome
 
   /// Throws a `wire::Refusal` when there is none.
   const Column& operator[](std::string_view key) const;

@@ -57,6 +57,24 @@ TEST_F(ServerTradesTest, ARepeatedKeyGetsTheFirstAnswerAndChangesNothingMore) {
   EXPECT_EQ(Count("listings"), 1);
 }
 
+// A game may ask again about a trade after any time away; other keys need only outlive a resend.
+TEST_F(ServerTradesTest, ATradesKeysOutliveAWeekAndOthersDoNot) {
+  const Request buy = {
+      .table = "TradeTable", .id = Create(ann, "TradeTable", kListing), .key = "buy"};
+  bob.Call("delete", buy);
+  const auto rename = [&](const char* name) {
+    return Try(bob, "update",
+               {.table = "_User", .id = bobId, .key = "rename", .row = {{"name", name}}});
+  };
+  rename("鲍勃");
+  Sql("UPDATE change_keys SET expires = expires - 8 * 86400 RETURNING expires");
+  bob.Call("update", {.table = "_User", .id = bobId, .key = "again", .row = {{"name", "老鲍"}}});
+  EXPECT_EQ(Try(bob, "delete", buy), 0);
+  EXPECT_EQ(rename("鲍勃"), 0);
+  EXPECT_EQ(bob.Call("query", {.table = "_User", .where = {{"name", "鲍勃"}}}).size(), 1)
+      << "the forgotten key's update is carried out again";
+}
+
 TEST_F(ServerTradesTest, ARefusedChangeLeavesItsKeyForTheNextTry) {
   EXPECT_EQ(Mail(bob, kMailToAnn, "pay"), 403);
   Sell(ann, bob);
