@@ -217,12 +217,8 @@ TEST_F(LongAuctionTest, MailThatWasUnderWayWhenTheSceneEndedIsStoredOnce) {
 TEST_F(AuctionTest, AListingWhoseAnswerIsLostHoldsThePieceAsideUntilTheMarketOpensAgain) {
   const Equip piece = Find();
   Find("orange");
-  OpenFromMenu(player, "拍卖行");
-  player.Tap("出售装备");
-  player.Tap(piece.Name);
-  player.Type("price", std::to_string(kPrice));
-  network.FailRequest(1, Mishap::kAnswerLost);
-  TapAndWait(player, "上架");
+  network.FailRequest(2, Mishap::kAnswerLost);  // after the market's own query
+  Offer(piece);
   EXPECT_THAT(player.Screen(), AllOf(Shows("不知是否已上架。装备先由拍卖行保管"),
                                      Not(ShowsAnyOf("上架失败！", "扣除手续费", piece.Name))));
   EXPECT_THAT(player.Text("log"), Shows("再打开拍卖行即可知晓"));  // to be read again at home
@@ -281,12 +277,8 @@ TEST_F(AuctionTest, ATradeLeftUnsureOutlivesTheEndOfASession) {
     OpenFromMenu(trader, "拍卖行");
   };
   const Equip piece = Find();
-  OpenFromMenu(player, "拍卖行");
-  player.Tap("出售装备");
-  player.Tap(piece.Name);
-  player.Type("price", std::to_string(kPrice));
-  network.FailRequest(1, Mishap::kAnswerLost);
-  TapAndWait(player, "上架");
+  network.FailRequest(2, Mishap::kAnswerLost);  // after the market's own query
+  Offer(piece);
   endSession("ann");
   reopen(player, "ann");
   EXPECT_THAT(Pieces(player), IsEmpty());
