@@ -7,7 +7,7 @@ if IsMissComplete 魔教之路
 else if IsMissAccept 魔教之路
     魔教弟子: 教里派活不留字据，全靠{color=orange}闲聊{/color}。你懂的。
 else if not IsMissComplete 我想成为大侠
-    魔教弟子: 连我们多可怕都没听说过，就敢上来？去襄阳{color=orange}同福客栈{/color}打听打听，怕了再来。
+    魔教弟子: 连我们多可怕都没听说过，就敢上来？下山找个人多的地方，提一句“黑木崖”，看谁的茶碗先掉。听够了，怕够了，再来。
 else if School 无 and not IsMissAccept 武当之路 and not IsMissAccept 少林之路 and not IsMissAccept 丐帮之路
     魔教弟子: 站住！神教不是想进就进的，{color=orange}善恶须在-20或更低{/color}，我们要查底细。
     魔教弟子: 查过了就是教里的人，{color=red}不能退，也不能另投别派{/color}。主要是没人会办退教。

@@ -7,7 +7,7 @@ if IsMissComplete 金盆洗手
 else if IsMissAccept 金盆洗手
     嵩山弟子: 掌门在{color=orange}议会堂{/color}。他一直在议会堂，上一个会还是去年开始的。
 else if not IsMissComplete 我想成为大侠
-    嵩山弟子: 无名之辈不接待。先去襄阳{color=orange}同福客栈{/color}混个脸熟。
+    嵩山弟子: 无名之辈不接待。掌门只见江湖上挂了号的，你连号都还没挂，我这儿连表格都没法填。
 else
     嵩山弟子: 你不是嵩山的人吧？好极了。掌门有桩差事，指明要外人办。
     我: 为什么要外人？
