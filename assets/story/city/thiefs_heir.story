@@ -29,7 +29,7 @@ else if IsMissStepOnly 盗亦有道 1
 else if IsMissStepOnly 盗亦有道 2
     -> 神偷收山
 else if not IsMissComplete 盗亦有道
-    妙手神偷: 这洞哪儿都好，就是没有锁。手闲得慌，只好把石像的灰掸了又掸。
+    妙手神偷: 这洞哪儿都好，就是没有锁。手闲得慌，只好每天偷一回自己的钱袋，偷完再挂回去。
     妙手神偷: 阁下再仔细瞧瞧，不觉得我{color=orange}面熟{/color}么？
 else if not ItemCheck 作弊神器（伪） and not ItemCheck 作弊神器
     妙手神偷: 祖师爷传下的那件东西，你也能弄丢。我替你取回来了，收据也留了。

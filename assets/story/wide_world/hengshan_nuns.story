@@ -50,9 +50,9 @@ if IsMissStepOnly 白云庵的药 1
 else if IsMissComplete 白云庵的药
     哑婆婆: 你也是，领口敞着像什么话？吃了没有？成家了没有？别走，我攒了十二年呢。
 else if IsMissStepOnly 白云庵的药 2
-    旁白: 她又不说话了，只把那件小僧衣抻了又抻。
+    旁白: 她又不说话了，眼睛却老往{color=orange}仪琳{/color}的窗户那边溜，溜过去又赶紧收回来。
 else
-    旁白: 她指指嘴，摆摆手，又低头去扫一块已经很干净的地。
+    旁白: 她指指嘴，摆摆手，背过身去咳了好一阵。咳完了，接着冲你摆手。
 
 == 闲聊仪琳
 if IsMissStepOnly 白云庵的药 2
