@@ -186,7 +186,7 @@ if IsMissStepOnly 魔教之路 6
 else if IsMissComplete 魔教之路
     东方教主: 呈文看到七年前了。原来我们和青城派打过一仗？赢了没有？别说，我自己往下看。
 else if IsMissStepOnly 魔教之路 7
-    东方教主: 还不去{color=orange}地牢{/color}告诉{color=orange}铁无心{/color}？人家已经多等十年了。
+    东方教主: 还不去{color=orange}地牢{/color}告诉{color=orange}铁无心{/color}？去吧。我这朵牡丹绣完，你也该回来了。
 else
     东方教主: 挡着光了。要一统江湖去外头统，我这朵牡丹还差两瓣。
 
