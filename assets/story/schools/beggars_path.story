@@ -52,7 +52,7 @@ flowchart NextFlowChart
 > FlowUpdate 丐帮之路 2
 
 == 192郭芙
-郭芙: 怎么才来！……我可没等你。接棒！
+郭芙: 怎么才来！芙姐的棒子都攥热了。接棒！
 > FlowEnd 夜叉棒法
 
 == 192不齐
@@ -120,7 +120,7 @@ flowchart NextFlowChart
     郭芙: 谁要你教！……往上还是往下？你手别挡着。
 > FlowItem 强盗王挂机卡 1
 > FlowItem 挂机完成卡 1
-郭芙: 拿着。你干得还、还不算太臭。我爹{color=orange}郭大侠{/color}找你，我可没在他跟前夸过你，他自己听错的。
+郭芙: 拿着。你干得还、还不算太臭。我爹{color=orange}郭大侠{/color}找你。芙姐不过提了你一句，他就非见不可，真没见过世面。
 > FlowUpdate 丐帮之路 5
 
 == 195郭大侠

@@ -17,7 +17,7 @@ if IsMissComplete 达摩首座
 else if IsMissStep 少林之路 1
     少林弟子: 师弟，手头紧就去{color=orange}藏经阁{/color}帮{color=orange}玄寂{/color}师叔理书。他那儿天天乱，是个铁饭碗。
 else if not IsMissComplete 我想成为大侠
-    少林弟子: 想学武？先去{color=orange}襄阳城的同福客栈{/color}打听打听各家门派。货比三家，回头你还得来我们这儿。
+    少林弟子: 施主，本寺收人要问三句：从哪儿来，到哪儿去，为什么偏是少林。头一句你就答不上吧？那先下山把江湖逛一圈，别家都看过了，回头你还得来我们这儿。
 else
     少林弟子: 都说天下武功出少林。出是出了，就没见谁还回来过。
     少林弟子: {color=orange}藏经阁{/color}外人也能进。我只是告诉你能进，没有别的意思。

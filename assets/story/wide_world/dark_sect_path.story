@@ -7,7 +7,7 @@ if IsMissComplete 魔教之路
 else if IsMissAccept 魔教之路
     魔教弟子: 教里派活不留字据，全靠{color=orange}闲聊{/color}。你懂的。
 else if not IsMissComplete 我想成为大侠
-    魔教弟子: 连我们多可怕都没听说过，就敢上来？去襄阳{color=orange}同福客栈{/color}打听打听，怕了再来。
+    魔教弟子: 连我们多可怕都没听说过，就敢上来？下山找个人多的地方，提一句“黑木崖”，看谁的茶碗先掉。听够了，怕够了，再来。
 else if School 无 and not IsMissAccept 武当之路 and not IsMissAccept 少林之路 and not IsMissAccept 丐帮之路
     魔教弟子: 站住！神教不是想进就进的，{color=orange}善恶须在-20或更低{/color}，我们要查底细。
     魔教弟子: 查过了就是教里的人，{color=red}不能退，也不能另投别派{/color}。主要是没人会办退教。
@@ -186,7 +186,7 @@ if IsMissStepOnly 魔教之路 6
 else if IsMissComplete 魔教之路
     东方教主: 呈文看到七年前了。原来我们和青城派打过一仗？赢了没有？别说，我自己往下看。
 else if IsMissStepOnly 魔教之路 7
-    东方教主: 还不去{color=orange}地牢{/color}告诉{color=orange}铁无心{/color}？人家已经多等十年了。
+    东方教主: 还不去{color=orange}地牢{/color}告诉{color=orange}铁无心{/color}？去吧。我这朵牡丹绣完，你也该回来了。
 else
     东方教主: 挡着光了。要一统江湖去外头统，我这朵牡丹还差两瓣。
 

@@ -29,7 +29,7 @@ else if IsMissComplete 十八盘
 else if IsMissAccept 十八盘
     天门道长: 快去问那{color=orange}挑山工{/color}！慢字诀等不得！
 else if not IsMissComplete 我想成为大侠
-    天门道长: 哪来的香客？江湖是什么都不知道！先去襄阳{color=orange}同福客栈{/color}问明白了再来！
+    天门道长: 哪来的香客？进香往下走，香炉在山脚！不是进香的？那你上来干什么，自己都说不出，贫道更说不出！
 else
     天门道长: 气死贫道了！本门最高的一剑，讲究一个慢字。贫道拼了命地练，越练越快！
     天门道长: 还有那个挑山的！贫道每日施展轻功上山，他挑着一百斤，回回比贫道先到！
@@ -127,7 +127,7 @@ else if IsMissComplete 五岳和鸣 and not SkillCheck 五岳剑法
 else if IsMissComplete 潇湘夜雨
     -> 五岳和鸣_补心得
 else if not IsMissComplete 我想成为大侠
-    莫大先生: 太早。先去襄阳，{color=orange}同福客栈{/color}。
+    莫大先生: 太早。琴是破的，人是生的。
 else if not Level 18
     旁白: 瘦老头看了看怀里的破琴，又看了看你的手。
     莫大先生: 不稳。{color=orange}18级{/color}，再来。
@@ -194,7 +194,7 @@ else if IsMissStepOnly 石壁遗刻 2
 else if IsMissComplete 石壁遗刻
     拓碑人: 我也开始记自己的错了。第一条：晾东西的时候背过身去。
 else if not IsMissComplete 我想成为大侠
-    拓碑人: 别摸，那是古迹。少侠若是闲着，先去襄阳{color=orange}同福客栈{/color}见见世面，回头我有事相托。
+    拓碑人: 别摸，那是古迹。少侠初出茅庐吧？脚印还是新的。等你在江湖上踩出几个旧些的，回头我有事相托。
 else if not Level 20
     拓碑人: 我倒是缺个帮手。只是近来总有飞龙寨的人在崖下转悠，少侠不到{color=orange}20级{/color}，我怕得先给你拓一块碑。
 else

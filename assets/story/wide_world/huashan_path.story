@@ -108,7 +108,7 @@ if IsMissStepOnly 华山之路 3
     > FlowSkill 冲灵剑法
     > FlowItem 黑虎王挂机卡 1
     > FlowItem 挂机完成卡 1
-    岳师姐: 另一半在{color=orange}思过崖{/color}。去同福客栈买坛{color=orange}汾酒{/color}给{color=orange}令狐师兄{/color}，不许说是我让的！
+    岳师姐: 另一半在{color=orange}思过崖{/color}。去同福客栈买坛{color=orange}汾酒{/color}给{color=orange}令狐师兄{/color}。看什么看？再看连你一块儿扎！
     > FlowUpdate 华山之路 4
 else if IsMissComplete 华山之路
     岳师姐: 都放他下来了，他还天天往崖上跑，说住惯了。害我还得天天送饭！
@@ -239,7 +239,7 @@ if not IsMissStepOnly 华山之路 9
 if IsMissStep 华山之路 10
     我: 太师叔，我把您那夜的话整理成了九条，每天照着练。
     风清扬: 照着？还每天？
-    风清扬: 拿来。老夫正缺引火的。
+    风清扬: 九条？老夫说了一夜，要紧的只一句：看他缺什么。撕了，那一句记在眼睛里，别记在纸上。
 else
     风清扬: 你没看见老夫。老夫是一块石头，石头最烦人家行礼行得一模一样。
 
