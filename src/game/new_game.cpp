@@ -1,5 +1,13 @@
 #include "game/new_game.h"
 
+#include <optional>
+
+#include "core/envelope.h"
+#include "core/slot_files.h"
+#include "core/stored_form.h"
+#include "platform/log.h"
+#include "ui/rich_text.h"
+
 namespace vantrell {
 namespace {
 
@@ -50,9 +58,25 @@ constexpr int kStartingDepot = 150;
 
 std::string PortraitName(int number) { return fmt::format("Character{}", number); }
 
+/// Who the automatic slot keeps, as the player is told; nothing when there is no such slot.
+std::optional<std::string> KeptInAutoSlot(const Platform& platform) {
+  const Path file = SlotFile(platform, kAutoSlot);
+  std::error_code ignored;
+  if (!is_regular_file(file, ignored)) return std::nullopt;
+  try {
+    const SaveData kept = FromJson<SaveData>(ReadEnvelope(file, platform.settings.damn));
+    return fmt::format("自动存档里是{}，第{}天。", ui::Literal(kept.Character.Name()), kept.Day());
+  } catch (const FileError& error) {
+    // Loading it would tell the player what is wrong; here it only has to be named.
+    LogInfo("The automatic slot cannot be read: {}", error.what());
+    return "自动存档里已有一位侠客。";
+  }
+}
+
 }  // namespace
 
-NewGame::NewGame(Core& core) : core(core), PanelStart(core.screen, "game/NewGame") {
+NewGame::NewGame(Core& core)
+    : core(core), PanelStart(core.screen, "game/NewGame"), replace(core.screen, "game/Replace") {
   for (int number = 0; number < kPortraits; ++number) {
     PanelStart.portraits
         .Add(fmt::format("头像{}", number + 1), [this, number] { StartProfile(number); })
@@ -66,6 +90,10 @@ NewGame::NewGame(Core& core) : core(core), PanelStart(core.screen, "game/NewGame
   PanelStart.start.OnTap([this] { StartConfim(Opening::kPlay); });
   PanelStart.skip.OnTap([this] { StartConfim(Opening::kSkip); });
   PanelStart.close.OnTap([&core] { core.scenes.Load(SceneId::StartGame); });
+  replace.start.OnTap([this] {
+    replace.Hide();
+    Begin(asked);
+  });
 }
 
 void NewGame::ListNeeds(Needs& needs) {
@@ -100,7 +128,15 @@ void NewGame::StartProfile(int number) {
 
 void NewGame::StartConfim(Opening opening) {
   if (startname.empty()) return core.feedback.InfoShow("请输入姓名！");
+  if (std::optional<std::string> kept = KeptInAutoSlot(core.platform)) {
+    asked = opening;
+    replace.kept.SetText(*kept + "\n新侠客的第一次自动存档会替换掉他。");
+    return replace.Show();
+  }
+  Begin(opening);
+}
 
+void NewGame::Begin(Opening opening) {
   SaveData game;
   game.SaveNum.assign(kStartingSaveNum.begin(), kStartingSaveNum.end());
   game.Map = core.gameData.Map;

@@ -25,6 +25,13 @@ struct NewGamePanel : ui::Panel {
   ui::Button close{this, "close", "返回"};
 };
 
+struct ReplacePanel : ui::Panel {
+  using Panel::Panel;
+  ui::Label kept{this, "kept"};
+  ui::Button start{this, "start", "仍要开始"};
+  ui::CloseButton close{this, "取消"};
+};
+
 /// Rolls and names a hero, builds the running game from the catalogue, and starts the story.
 class NewGame {
  public:
@@ -42,11 +49,17 @@ class NewGame {
   void StartProfile(int number);
   void StartName() { startname = PanelStart.heroName.Text(); }
   void StartConfim(Opening opening);
+  /// Builds the running game once the player has chosen to start.
+  void Begin(Opening opening);
   void GiveNameGift();
   void ApplyRolledValues();
 
   Core& core;
   NewGamePanel PanelStart;
+  // A new hero's first day ends in the automatic slot, so the player is asked before another
+  // hero's save there is replaced.
+  ReplacePanel replace;
+  Opening asked = Opening::kPlay;  // what the player chose before being asked
   std::array<int, 13> startstats{};
   std::string startname;
   std::string startprofile;

@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "support/game_test.h"
 
 namespace vantrell {
@@ -53,6 +54,70 @@ TEST_F(NewGameTest, AGiftedSkillGoesByTheTemplatesWitsAndItsWeaponFollows) {
   EXPECT_EQ(game.Skill.at(0).Needuse.back(),
             FindLast(core().gameData.Skill, "龙啸穿云枪")->Needuse.back() / 2);
   EXPECT_EQ(core().lookups.cename(0), "<color=orange>龙啸枪</color>");
+}
+
+TEST_F(NewGameTest, ANewHeroAsksBeforeHisFirstDayTakesAnotherHerosAutomaticSlot) {
+  player.Tap("新的江湖");
+  player.Type("heroName", "叶知秋");
+  player.Tap("跳过剧情");
+  player.Wait(4);
+  const Path slot = data.path / "MySave自动存档.json";
+  const std::string kept = ReadFile(slot);
+  const auto backToTitle = [this] {
+    player.Tap("更多");
+    player.Tap("返回标题");
+  };
+  const auto loadAutomaticSlot = [this] {
+    player.Tap("读取存档");
+    player.Tap("读取", "存档：自动存档");
+  };
+
+  backToTitle();
+  player.Tap("新的江湖");
+  player.Type("heroName", "萧峰");
+  player.Tap("跳过剧情");
+  EXPECT_EQ(player.TopPanel(), "game/Replace");
+  EXPECT_THAT(player.Screen(),
+              Shows("自动存档里是叶知秋，第1天。\n新侠客的第一次自动存档会替换掉他。"));
+  Shot("replace_auto_save");
+  player.Tap("取消");
+  EXPECT_EQ(player.TopPanel(), "game/NewGame");
+  EXPECT_EQ(player.Text("heroName"), "萧峰");
+  player.Wait(4);
+  EXPECT_EQ(ReadFile(slot), kept);
+  player.Tap("返回");
+  loadAutomaticSlot();
+  EXPECT_EQ(hero().Name(), "叶知秋");
+
+  backToTitle();
+  player.Tap("新的江湖");
+  player.Type("heroName", "萧峰");
+  player.Tap("开始游戏");
+  player.Tap("仍要开始");
+  EXPECT_EQ(hero().Name(), "萧峰");
+  player.Skip();
+  player.Tap("我想当大侠。");  // the opening plays, as 开始游戏 asked
+  player.Skip();
+  player.Wait(4);
+  backToTitle();
+  loadAutomaticSlot();
+  EXPECT_EQ(hero().Name(), "萧峰");
+}
+
+TEST_F(NewGameTest, OnlyAnAutomaticSlotIsAskedAboutAndOneThatCannotBeReadIsNotNamed) {
+  WriteFile(data.path / "MySave快速存档.json", "另一个存档");
+  player.Tap("新的江湖");
+  player.Tap("跳过剧情");
+  EXPECT_FALSE(player.CanTap("仍要开始"));
+  player.Wait(4);
+  EXPECT_EQ(player.TopPanel(), "core/Home");
+
+  WriteFile(data.path / "MySave自动存档.json", "不是存档");
+  player.Tap("更多");
+  player.Tap("返回标题");
+  player.Tap("新的江湖");
+  player.Tap("跳过剧情");
+  EXPECT_THAT(player.Screen(), Shows("自动存档里已有一位侠客。\n"));
 }
 
 TEST_F(NewGameTest, TheTitleChangesItsTipEveryFiveSeconds) {

@@ -11,6 +11,7 @@ Player::Mode TestMode() {
 void StartNewGame(Player& player) {
   player.Tap("新的江湖");
   player.Tap("跳过剧情");
+  if (player.CanTap("仍要开始")) player.Tap("仍要开始");  // another hero is in the automatic slot
   player.Wait(4);
 }
 

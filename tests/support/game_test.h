@@ -30,7 +30,8 @@ using ::testing::Not;
 /// In the real window when VANTRELL_WINDOW is set, as `./check` does in its second run.
 Player::Mode TestMode();
 
-/// Takes a player from the title to the home screen of a new game, without the opening story.
+/// Takes a player from the title to the home screen of a new game, without the opening story,
+/// even when that replaces another hero in the automatic slot.
 void StartNewGame(Player& player);
 
 /// A player on the title, with an empty data folder. An error in the log fails the test, unless
