@@ -2,7 +2,7 @@
 flowchart NextFlowChart
 
 == 49-9玄难
-玄难: 铜人历练。两到四个，看当天谁有空。点到为止，输了不要命，建议{color=orange}22级{/color}再来。
+玄难: 铜人历练。两到四个，每回上场看谁有空。点到为止，输了不要命，建议{color=orange}22级{/color}再来。
 玄难: 报名费{color=orange}50文{/color}。你打出来的手印，得买油擦。
 ? 交钱报名。
     > FlowEnd 铜人历练

@@ -83,6 +83,8 @@ else
 if IsMissComplete 我就是管不住嘴
     刘大妈: 那小兔崽子胖了二两！我天天掂！
     刘大妈: 如今谁要出海，包子没熟我也不让走！都给我坐下等着！吃了再去！
+else if IsMissStepOnly 我就是管不住嘴 3
+    刘大妈: 还愣着干什么！去{color=orange}海边{/color}告诉{color=orange}小轻儿{/color}，两个，走正门！我这儿面还没揉完，没空跟你磨牙！
 else if IsMissAccept 我就是管不住嘴
     刘大妈: 案子查得怎么样了！查归查，不许吓唬孩子！吓唬孩子是我的活！
 else

@@ -41,7 +41,7 @@ if IsMissStepOnly 潇湘夜雨 1
         曲长老: 还剩五根。绕着弹，说不定绕出新曲子来。
     ? 他不会收魔教的东西。
         曲长老: 所以要劳你撒个谎。
-    曲长老: 就说是集市上买的。再带坛{color=orange}竹叶青{/color}给{color=orange}莫大先生{/color}，他不喝酒，下不来台。
+    曲长老: 就说是集市上买的。再带坛{color=orange}竹叶青{/color}给{color=orange}莫大先生{/color}。没有酒垫着，他下不来台。
     > FlowUpdate 潇湘夜雨 2
 else if IsMissStepOnly 金盆洗手 1 and not ItemCheck 与魔教来往的证据
     曲长老: 左掌门要看我们来往的书信？有，有！抄了好几份呢，正愁没人看。

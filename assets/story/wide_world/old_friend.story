@@ -125,7 +125,7 @@ else if FeelingCheck 雕兄 30
     旁白: 它替你把头发啄整齐了些，看来是没拿你当外人。
 else
     雕兄: 咕。
-    旁白: 它比你高一头，不大想理你。颈上倒别着朵干花，或许{color=orange}送些礼物{/color}能攀上交情。
+    旁白: 它比你高一头，不大想理你。或许{color=orange}送些礼物{/color}能攀上交情；它眼光高，{color=orange}香囊{/color}、{color=orange}古董{/color}比花草管用。
 
 == 闲聊老管家
 if IsMissStep 故人的消息 5
