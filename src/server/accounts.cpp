@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "server/administration.h"
+#include "server/names.h"
 #include "server/rows.h"
 #include "server/secrets.h"
 #include "server/tables.h"
@@ -118,7 +119,8 @@ wire::Row SignUp(Database& database, const wire::Row& user) {
 
   row.Put("password_hash", HashPassword(user.Text("password")));
   Cell id;
-  database.Transaction([&] { id = Insert(database, users, row, Timestamp()); });
+  database.Transaction(
+      [&] { id = Insert(database, users, ClaimName(database, row), Timestamp()); });
   if (id) return OwnUserRow(database, *id);
   if (database.Find("SELECT id FROM accounts WHERE username = ?", {row.Text("username")})) {
     throw Refusal(Code::kNameTaken, "the account name is taken");
