@@ -118,9 +118,7 @@ wire::Row SignUp(Database& database, const wire::Row& user) {
   Check(kPassword, user.Text("password"));
 
   row.Put("password_hash", HashPassword(user.Text("password")));
-  Cell id;
-  database.Transaction(
-      [&] { id = Insert(database, users, ClaimName(database, row), Timestamp()); });
+  const Cell id = InsertAccount(database, row);
   if (id) return OwnUserRow(database, *id);
   if (database.Find("SELECT id FROM accounts WHERE username = ?", {row.Text("username")})) {
     throw Refusal(Code::kNameTaken, "the account name is taken");

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/text.h"
+#include "server/tables.h"
 
 namespace vantrell::server {
 namespace {
@@ -318,18 +319,20 @@ bool IsNameTaken(Database& database, std::string_view name, const std::string& a
       .has_value();
 }
 
-wire::Row ClaimName(Database& database, const wire::Row& user) {
+Cell InsertAccount(Database& database, const wire::Row& user) {
   const std::string name = user.Text("name");
-  if (!IsNameTaken(database, name)) {
-    wire::Row claimed = user;
-    if (const Cell key = NameKey(name)) claimed.Put("name_key", *key);
-    return claimed;
+  for (;;) {
+    wire::Row row;
+    for (const auto& [key, value] : user) {
+      if (key != "name" || !IsNameTaken(database, name)) row.Put(key, value);
+    }
+    const Cell key = row.Find("name") ? NameKey(name) : std::nullopt;
+    if (key) row.Put("name_key", *key);
+    Cell id;
+    database.Transaction([&] { id = Insert(database, TableNamed("_User"), row, Timestamp()); });
+    // Unless another sign-up took the name at the same moment, it was not the name.
+    if (id || !key || !IsNameTaken(database, name)) return id;
   }
-  wire::Row nameless;
-  for (const auto& [key, value] : user) {
-    if (key != "name") nameless.Put(key, value);
-  }
-  return nameless;
 }
 
 void KeyStoredNames(Database& database) {

@@ -21,9 +21,10 @@ Cell NameKey(std::string_view name);
 /// without a name shows. An empty `account` is a new one.
 bool IsNameTaken(Database& database, std::string_view name, const std::string& account = {});
 
-/// A sign-up's row with its name's key, or without its name when that is taken: the game draws a
-/// new account's name from only a thousand, and the account may choose one later.
-wire::Row ClaimName(Database& database, const wire::Row& user);
+/// Stores a new account's row with its name, or without it where that is taken: the game draws a
+/// new account's name from only a thousand, and the account may choose one later. Gives its id,
+/// or nothing when the account name or the e-mail address is taken.
+Cell InsertAccount(Database& database, const wire::Row& user);
 
 /// Gives the names of accounts that were stored without keys their keys, the oldest account
 /// first. Another account that shows the same name keeps it, without a key, until it is renamed.

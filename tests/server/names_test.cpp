@@ -65,6 +65,24 @@ TEST_F(ServerNamesTest, ANameThatAnotherAccountShowsIsRefused) {
   EXPECT_FALSE(cat.Call("signup", {.row = user}).at(0).Find("name"));
 }
 
+TEST_F(ServerNamesTest, OfSignUpsAtOnceWithOneNameOneHasIt) {
+  std::deque<HttpLine> lines;
+  for (int i = 0; i < 4; ++i) {
+    const Row user = {{"username", fmt::format("u{}", i)},
+                      {"password", "x"},
+                      {"email", fmt::format("u{}@example.org", i)},
+                      {"name", "江湖中人7"}};
+    lines.emplace_back(server.Address()).Send("/api/signup", wire::Write(Request{.row = user}));
+  }
+  int named = 0;
+  for (HttpLine& line : lines) {
+    const HttpReply reply = line.Receive();
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    named += wire::ReadAnswer(reply.body).at(0).Find("name") != nullptr;
+  }
+  EXPECT_EQ(named, 1);
+}
+
 // Before names were keys, two accounts could show one name. The older keeps it; the other keeps
 // it too, until it is renamed.
 TEST_F(ServerNamesTest, NamesStoredBeforeKeepTheirAccounts) {
