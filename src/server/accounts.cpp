@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "server/administration.h"
+#include "server/names.h"
 #include "server/rows.h"
 #include "server/secrets.h"
 #include "server/tables.h"
@@ -117,8 +118,7 @@ wire::Row SignUp(Database& database, const wire::Row& user) {
   Check(kPassword, user.Text("password"));
 
   row.Put("password_hash", HashPassword(user.Text("password")));
-  Cell id;
-  database.Transaction([&] { id = Insert(database, users, row, Timestamp()); });
+  const Cell id = InsertAccount(database, row);
   if (id) return OwnUserRow(database, *id);
   if (database.Find("SELECT id FROM accounts WHERE username = ?", {row.Text("username")})) {
     throw Refusal(Code::kNameTaken, "the account name is taken");

@@ -6,9 +6,12 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/clock.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "server/accounts.h"
 #include "server/administration.h"
+#include "server/names.h"
 #include "server/secrets.h"
 #include "server/tables.h"
 
@@ -25,6 +28,13 @@ constexpr Column kChangeKey = {"key", {Type::kText, 0, 100}};
 constexpr std::chrono::seconds kKeyLife = std::chrono::days(7);
 constexpr std::size_t kLongestId = 18;  // digits that always fit the column
 constexpr std::string_view kCoins = "武林币";
+
+/// The states of a purchase.
+enum Paid {
+  kUnpaid = 0,      // stored before the purchase paid by itself: the buyer's mail pays it
+  kAnswered = 1,    // paid, and the buyer's mail that pays it has been answered
+  kUnanswered = 2,  // paid by the purchase itself; the buyer's mail is still to come
+};
 
 /// Pieces of a statement, with the values that they bind.
 struct Clauses {
@@ -111,37 +121,78 @@ wire::Rows Read(Database& database, const Table& table, bool withPrivate, const 
   return rows;
 }
 
-/// A player's mail is only ever the pay of a purchase of theirs that is not paid yet: to its
-/// seller, for its price. Storing the mail pays it.
-void PayPurchase(Database& database, const Caller& caller, const wire::Row& mail) {
-  constexpr std::string_view kUnpaid =
-      "FROM purchases WHERE buyer = ? AND seller = ? AND price = ? AND paid = 0";
+/// The mail that pays a seller for a purchase, as the game writes it.
+wire::Row SaleMail(const std::string& buyer, const std::string& seller, const std::string& num) {
+  return {{"isnew", "1"},
+          {"account", seller},
+          {"time", DateTimeText(Clock().Now())},
+          {"title", "<color=white>装备拍卖所得</color>"},
+          {"content", fmt::format("尊敬的玩家，您的装备被玩家{}购买，您获得{}武林币", buyer, num)},
+          {"itemname", wire::Texts{std::string(kCoins)}},
+          {"itemnum", wire::Texts{num}}};
+}
+
+/// Moves one purchase of the caller's from that seller for that price from the state `from` to
+/// `to`, and gives the two cells that `returning` names of it.
+std::optional<Cells> Settle(Database& database, const Cells& match, Paid from, Paid to,
+                            std::string_view returning) {
+  const std::string of = fmt::format(
+      "FROM purchases WHERE buyer = ? AND seller = ? AND price = ? AND paid = {}", +from);
+  const std::string settle = fmt::format(
+      "UPDATE purchases SET paid = {} WHERE paid = {} AND listing = "
+      "(SELECT listing {} ORDER BY listing LIMIT 1) RETURNING {}",
+      +to, +from, of, returning);
+  // Of two mails at once, the one that waited finds the state no longer that of the row that both
+  // chose, and tries the next.
+  for (;;) {
+    if (std::vector<Cells> settled = database.Select(2, settle, match); !settled.empty())
+      return std::move(settled[0]);
+    if (!database.Find(fmt::format("SELECT listing {} LIMIT 1", of), match)) return std::nullopt;
+  }
+}
+
+/// A player's mail is only ever the pay of a purchase of theirs: to its seller, for its price. A
+/// purchase from before purchases paid by themselves is paid by storing the mail. Otherwise the
+/// mail is that purchase's own, which is the answer, and nothing is stored.
+std::optional<wire::Row> PayPurchase(Database& database, const Caller& caller,
+                                     const wire::Row& mail) {
   const wire::Texts sums = mail.Get<wire::Texts>("itemnum").value_or(wire::Texts());
   const std::optional<int> price = sums.size() == 1 ? ParseInt(sums[0]) : std::nullopt;
   if (mail.Get<wire::Texts>("itemname") != wire::Texts{std::string(kCoins)} || !price)
     Forbid("that mail pays nothing");
   const Cells match = {caller.id, mail.Text("account"), std::to_string(*price)};
-  const std::string pay = fmt::format(
-      "UPDATE purchases SET paid = 1 WHERE paid = 0 AND listing = "
-      "(SELECT listing {} ORDER BY listing LIMIT 1) RETURNING listing",
-      kUnpaid);
-  // Of two payments at once, the one that waited finds "paid = 0" no longer true of the row that
-  // both chose, and tries the next.
-  while (!database.Find(pay, match)) {
-    if (!database.Find(fmt::format("SELECT listing {} LIMIT 1", kUnpaid), match))
-      Forbid("that mail pays nothing");
+  if (Settle(database, match, kUnpaid, kAnswered, "listing, listing")) return std::nullopt;
+  if (const auto own = Settle(database, match, kUnanswered, kAnswered, "mail, mailed")) {
+    return wire::Row{{"objectId", *(*own)[0]}, {"createdAt", *(*own)[1]}};
   }
+  Forbid("that mail pays nothing");
 }
 
 /// What the stored rows and the caller decide. It is asked after the key, so that a repeat gets
-/// the first answer even where the row would now be refused.
-void CheckRight(Database& database, const Caller& caller, const Table& table,
-                const wire::Row& row) {
+/// the first answer even where the row would now be refused. Gives the answer of a row that is
+/// stored already.
+std::optional<wire::Row> CheckRight(Database& database, const Caller& caller, const Table& table,
+                                    const wire::Row& row) {
   if (table.name == "MyGameTable") {
     if (caller.muted) Forbid("the account is muted");
     if (row.Text("Account") != caller.shownName) Forbid("that is another's name");
   }
-  if (table.name == "EmailTable") PayPurchase(database, caller, row);
+  if (table.name == "EmailTable") return PayPurchase(database, caller, row);
+  return std::nullopt;
+}
+
+/// What a key was first used for: the operation, the row and what was sent.
+std::string Digest(std::string_view operation, const wire::Request& request) {
+  // The columns come out in the order of their names, whatever the order of their writing.
+  return Fingerprint(fmt::format("{}\n{}\n{}\n{}", operation, request.table, request.id,
+                                 wire::Write(wire::Rows{request.row})));
+}
+
+/// A key that came with another request is no repeat of it. A key kept from before keys were
+/// tied to their requests is taken at its word.
+void CheckSameRequest(const Cell& stored, const std::string& digest) {
+  if (stored && *stored != digest)
+    throw Refusal(Code::kKeyReused, "the key was used for another request");
 }
 
 /// When an update's or a delete's key may be forgotten, in seconds since 1970.
@@ -155,52 +206,69 @@ Cell KeyExpiry(const Table& table) {
 struct Twin {};
 
 /// The answer of the create that `keyed` (account, table and key) names, if it was stored.
-std::optional<wire::Row> FirstCreate(Database& database, const Cells& keyed) {
+std::optional<wire::Row> FirstCreate(Database& database, const Cells& keyed,
+                                     const std::string& digest) {
   const std::vector<Cells> first = database.Select(
-      2,
-      "SELECT row_id, created FROM create_keys WHERE account = ? AND table_name = ? AND "
+      3,
+      "SELECT row_id, created, request FROM create_keys WHERE account = ? AND table_name = ? AND "
       "create_key = ?",
       keyed);
   if (first.empty()) return std::nullopt;
+  CheckSameRequest(first[0][2], digest);
   return wire::Row{{"objectId", *first[0][0]}, {"createdAt", *first[0][1]}};
 }
 
 /// Stores the row, unless an earlier create had the same key. The key outlives the row: a mail
 /// that is sent again after it was collected and deleted must not pay twice.
 wire::Row StoreOnce(Database& database, const Caller& caller, const Table& table,
-                    const wire::Row& row, const std::string& key) {
-  const std::string now = Timestamp();
+                    const wire::Row& row, const std::string& key, const std::string& digest) {
   const Cells keyed = {caller.id, std::string(table.name), key};
-  const auto earlier = [&] { return key.empty() ? std::nullopt : FirstCreate(database, keyed); };
+  const auto earlier = [&] {
+    return key.empty() ? std::nullopt : FirstCreate(database, keyed, digest);
+  };
   if (std::optional<wire::Row> first = earlier()) return *first;
-  Cell id;
+  std::optional<wire::Row> made;
   try {
-    CheckRight(database, caller, table, row);
-    id = Insert(database, table, row, now);
-    if (!id) throw Refusal(Code::kExists, "the account has its row already");
+    made = CheckRight(database, caller, table, row);
+    if (!made) {
+      const std::string now = Timestamp();
+      const Cell id = Insert(database, table, row, now);
+      if (!id) throw Refusal(Code::kExists, "the account has its row already");
+      made = {{"objectId", *id}, {"createdAt", now}};
+    }
   } catch (const Refusal&) {
     // What a twin stored meanwhile may be why this one is refused: the purchase it paid, the row
     // it made. Then its outcome is this one's too.
     if (std::optional<wire::Row> first = earlier()) return *first;
     throw;
   }
-  if (!key.empty() && !database.Find("INSERT INTO create_keys VALUES (?, ?, ?, ?, ?) ON CONFLICT "
-                                     "DO NOTHING RETURNING account",
-                                     {keyed[0], keyed[1], keyed[2], id, now})) {
+  if (!key.empty() &&
+      !database.Find("INSERT INTO create_keys (account, table_name, create_key, row_id, created, "
+                     "request) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING account",
+                     {keyed[0], keyed[1], keyed[2], made->Text("objectId"), made->Text("createdAt"),
+                      digest})) {
     throw Twin();
   }
-  return {{"objectId", *id}, {"createdAt", now}};
+  return *made;
 }
 
 /// Whether an earlier update or delete of the caller's in the table had this key. If not, the key
 /// is taken for this one, and goes again if the transaction does not carry it out.
-bool IsRepeat(Database& database, const Caller& caller, const Table& table,
-              const std::string& key) {
+bool IsRepeat(Database& database, const Caller& caller, const Table& table, const std::string& key,
+              const std::string& digest) {
   if (key.empty()) return false;
   database.Run("DELETE FROM change_keys WHERE expires <= ?", {std::to_string(std::time(nullptr))});
-  return !database.Find(
-      "INSERT INTO change_keys VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING account",
-      {caller.id, std::string(table.name), key, KeyExpiry(table)});
+  const Cells keyed = {caller.id, std::string(table.name), key};
+  if (database.Find("INSERT INTO change_keys (account, table_name, change_key, expires, request) "
+                    "VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING account",
+                    {keyed[0], keyed[1], keyed[2], KeyExpiry(table), digest})) {
+    return false;
+  }
+  CheckSameRequest(database.Find("SELECT request FROM change_keys WHERE account = ? AND "
+                                 "table_name = ? AND change_key = ?",
+                                 keyed),
+                   digest);
+  return true;
 }
 
 }  // namespace
@@ -225,6 +293,15 @@ wire::Rows Query(Database& database, const std::string& token, const wire::Reque
     where.Equal(table[table.owner], caller.name);
   }
   where.values.push_back(std::to_string(request.limit));
+  if (table.name == "TradeTable") {
+    // The market takes each seller's newest listing, then each one's next newest, and so on, so
+    // that no seller, nor a handful of them, fills it. It shows the newest first.
+    return Read(database, table, false,
+                "WHERE id IN (SELECT id FROM (SELECT id, row_number() OVER (PARTITION BY "
+                "account ORDER BY id DESC) AS turn FROM listings) AS turns ORDER BY turn, id DESC "
+                "LIMIT ?) ORDER BY id DESC",
+                where.values);
+  }
   return Read(
       database, table, false,
       fmt::format("{} ORDER BY {} LIMIT ?", where.Where(), Order(table, request.descending)),
@@ -246,10 +323,12 @@ wire::Rows Create(Database& database, const std::string& token, const wire::Requ
   if (table.name == "EmailTable" && row.Text("isnew") != "1")
     throw Refusal(Code::kBadRequest, "a new mail is unread");
 
+  const std::string digest = Digest("create", request);
   wire::Row created;
   for (bool stored = false; !stored;) {
     try {
-      database.Transaction([&] { created = StoreOnce(database, caller, table, row, request.key); });
+      database.Transaction(
+          [&] { created = StoreOnce(database, caller, table, row, request.key, digest); });
       stored = true;
     } catch (const Twin&) {  // NOLINT(bugprone-empty-catch): the next round finds its outcome
     }
@@ -265,6 +344,7 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
 
   Clauses changes;
   Clauses where = RowWithId(table, table.update, caller, request.id);
+  std::optional<std::string> renamed;
   changes.Add("\"updatedAt\" = ?", Timestamp());
   for (const auto& [key, value] : request.row) {
     // The game sends its whole user row, in which these two may be stale: the operator may have
@@ -272,6 +352,13 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
     if (key == "isblock") {
       if (ToCell(value) == Stored(Standing::kNormal))
         changes.Add("isblock = coalesce(isblock, ?)", ToCell(value));
+    } else if (key == "name" && table.name == "_User") {
+      // An account that sends the name it has keeps it with its key, or without one where
+      // another account has shown it since before names had keys.
+      renamed = ToCell(value);
+      changes.Equal(table[key], value);
+      changes.Add("name_key = CASE WHEN name = ? THEN name_key ELSE ? END", *renamed);
+      changes.values.push_back(NameKey(*renamed));
     } else if (key == "file") {
       changes.Add(
           "file = coalesce((SELECT reference FROM uploads WHERE reference = ? AND account = "
@@ -290,9 +377,23 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
   values.insert(values.end(), where.values.begin(), where.values.end());
   const std::string sql = fmt::format("UPDATE {} SET {} {} RETURNING id", table.stored,
                                       fmt::join(changes.texts, ", "), where.Where());
-  database.Transaction([&] {
-    if (!IsRepeat(database, caller, table, request.key) && !database.Find(sql, values)) RefuseRow();
-  });
+  const auto refuseTakenName = [&] {
+    if (renamed && IsNameTaken(database, *renamed, caller.id) &&
+        database.Find("SELECT name FROM accounts WHERE id = ?", {caller.id}) != renamed) {
+      throw Refusal(Code::kExists, "another account shows that name");
+    }
+  };
+  const std::string digest = Digest("update", request);
+  try {
+    database.Transaction([&] {
+      if (IsRepeat(database, caller, table, request.key, digest)) return;
+      refuseTakenName();
+      if (!database.Find(sql, values)) RefuseRow();
+    });
+  } catch (const DatabaseError&) {
+    refuseTakenName();  // another account took the name at the same moment
+    throw;
+  }
   return {};
 }
 
@@ -305,15 +406,24 @@ wire::Rows Delete(Database& database, const std::string& token, const wire::Requ
   const bool sale = table.name == "TradeTable";
   const std::string sql = fmt::format("DELETE FROM {} {} RETURNING id{}", table.stored,
                                       where.Where(), sale ? ", account, num" : "");
+  const std::string digest = Digest("delete", request);
   database.Transaction([&] {
-    if (IsRepeat(database, caller, table, request.key)) return;
+    if (IsRepeat(database, caller, table, request.key, digest)) return;
     const std::vector<Cells> gone = database.Select(sale ? 3 : 1, sql, where.values);
     if (gone.empty()) RefuseRow();
-    if (sale) {
-      database.Run("INSERT INTO purchases VALUES (?, ?, ?, ?, 0)",
-                   {gone[0][0], caller.id, gone[0][1],
-                    std::to_string(ParseInt(gone[0][2].value_or("")).value_or(0))});
-    }
+    if (!sale) return;
+    // The purchase pays its seller at once, whatever the buyer does after. The buyer's own mail
+    // is then answered with this one.
+    const std::string& seller = *gone[0][1];
+    const std::string num(Trim(gone[0][2].value_or("")));
+    const std::string now = Timestamp();
+    const Cell mail =
+        Insert(database, TableNamed("EmailTable"), SaleMail(caller.name, seller, num), now);
+    database.Run(
+        "INSERT INTO purchases (listing, buyer, seller, price, paid, mail, mailed) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {gone[0][0], caller.id, seller, std::to_string(ParseInt(num).value_or(0)),
+         std::to_string(kUnanswered), mail, now});
   });
   return {};
 }

@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "server/administration.h"
+#include "server/names.h"
 
 namespace vantrell::server {
 namespace {
@@ -66,7 +67,22 @@ constexpr std::string_view kVersions[] = {R"(
   CREATE TABLE purchases (listing BIGINT PRIMARY KEY, buyer BIGINT NOT NULL, seller TEXT NOT NULL,
     price BIGINT NOT NULL, paid INTEGER NOT NULL);
   CREATE INDEX purchases_unpaid ON purchases (buyer, seller, price) WHERE paid = 0
+)",
+                                          R"(
+  ALTER TABLE purchases ADD COLUMN mail BIGINT;
+  ALTER TABLE purchases ADD COLUMN mailed TEXT;
+  CREATE INDEX purchases_unanswered ON purchases (buyer, seller, price) WHERE paid = 2;
+  ALTER TABLE create_keys ADD COLUMN request TEXT;
+  ALTER TABLE change_keys ADD COLUMN request TEXT;
+  ALTER TABLE accounts ADD COLUMN name_key TEXT;
+  CREATE UNIQUE INDEX accounts_name_key ON accounts (name_key);
+  CREATE INDEX listings_account ON listings (account, id)
 )"};
+
+// What a version needs done beyond its script, in the same transaction.
+void Complete(Database& database, int version) {
+  if (version == 3) KeyStoredNames(database);
+}
 
 void RunScript(Database& database, std::string_view script) {
   const bool postgres = database.IsPostgres();
@@ -92,6 +108,7 @@ void Migrate(Database& database) {
     if (found > kLatest) throw DatabaseError("the database belongs to a later version");
     for (int version = found + 1; version <= kLatest; ++version) {
       RunScript(database, kVersions[version - 1]);
+      Complete(database, version);
       database.Run("INSERT INTO versions VALUES (?)", {std::to_string(version)});
     }
     if (found == 0) WriteFirstControls(database);

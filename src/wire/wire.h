@@ -75,6 +75,7 @@ enum class Code {
   kNotFound = 404,
   kExists = 409,
   kTooLarge = 413,
+  kKeyReused = 422,  // the key came before with another request
   kInsecure = 426,
   kTooOften = 429,
   kServerFault = 500,

@@ -169,7 +169,11 @@ TEST_F(CloudTest, AListingAndItsMailPassBetweenTwoGames) {
   EXPECT_EQ(Create(buyer, "EmailTable", mail, "sale"), "");
   auto inbox = Query<EmailTable>(player, "EmailTable", {.where = {{"account", "ann"}}}).result;
   ASSERT_THAT(inbox, SizeIs(1));
-  EXPECT_EQ(Written(inbox[0]), Written(mail));
+  // The purchase stored the seller's pay, and the buyer's mail was answered with it.
+  EXPECT_EQ(inbox[0].account, mail.account);
+  EXPECT_EQ(inbox[0].itemname, mail.itemname);
+  EXPECT_EQ(inbox[0].itemnum, mail.itemnum);
+  EXPECT_EQ(inbox[0].content, "尊敬的玩家，您的装备被玩家bob购买，您获得30武林币");
   inbox[0].isnew = "0";
   EXPECT_FALSE(Await(player, [&](Cloud& cloud, auto keep) {
                  cloud.Update("EmailTable", *inbox[0].objectId, inbox[0], keep);

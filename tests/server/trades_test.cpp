@@ -1,3 +1,4 @@
+#include "platform/clock.h"
 #include "server_test.h"
 
 namespace vantrell {
@@ -109,7 +110,7 @@ TEST_F(ServerTradesTest, AMailIsOnlyThePayOfOnesOwnPurchaseOnce) {
   };
   for (const auto& [line, mail] : refused)
     EXPECT_EQ(Mail(*line, mail), 403) << wire::Write(wire::Rows{mail});
-  EXPECT_THAT(Inbox(ann), IsEmpty());
+  EXPECT_THAT(Inbox(ann), SizeIs(1));  // the purchase's own
 
   EXPECT_EQ(Mail(bob, With(kMailToAnn, "itemnum", Texts{"030"})), 0);
   EXPECT_EQ(Mail(bob, kMailToAnn), 403);
@@ -124,6 +125,108 @@ TEST_F(ServerTradesTest, AMailIsOnlyThePayOfOnesOwnPurchaseOnce) {
   EXPECT_EQ(Mail(cat, With(kMailToAnn, "account", "cat")), 0);
   EXPECT_THAT(Inbox(ann), SizeIs(2));
   EXPECT_THAT(Inbox(cat), SizeIs(1));
+}
+
+TEST_F(ServerTradesTest, APurchasePaysItsSellerWhateverTheBuyerDoesAfter) {
+  const std::string unpaid = Sell(ann, bob);  // bob never sends the pay
+  Sell(ann, cat);
+  ASSERT_TRUE(server.Operate({"ban", "cat"}));
+  const wire::Rows inbox = Inbox(ann);
+  ASSERT_THAT(inbox, SizeIs(2));
+  for (const auto& [mail, buyer] : {std::pair(inbox[0], "cat"), std::pair(inbox[1], "bob")}) {
+    EXPECT_EQ(mail.Text("isnew"), "1");
+    EXPECT_EQ(mail.Text("title"), "<color=white>装备拍卖所得</color>");
+    EXPECT_EQ(mail.Text("content"),
+              fmt::format("尊敬的玩家，您的装备被玩家{}购买，您获得30武林币", buyer));
+    EXPECT_EQ(mail.Get<Texts>("itemname"), Texts{"武林币"});
+    EXPECT_EQ(mail.Get<Texts>("itemnum"), Texts{"30"});
+    EXPECT_TRUE(ParseDateTime(mail.Text("time"))) << mail.Text("time");
+  }
+  EXPECT_EQ(Mail(cat, kMailToAnn, "sale"), 403);  // banned
+
+  // The buyer's pay, however late, is answered with the purchase's mail and adds none.
+  const Request pay = {.table = "EmailTable", .key = "sale " + unpaid, .row = kMailToAnn};
+  const Row paid = bob.Call("create", pay).at(0);
+  EXPECT_EQ(paid.Text("objectId"), inbox[1].Text("objectId"));
+  EXPECT_EQ(paid.Text("createdAt"), inbox[1].Text("createdAt"));
+  EXPECT_EQ(bob.Call("create", pay).at(0), paid);
+  EXPECT_EQ(Mail(bob, kMailToAnn), 403);
+  ASSERT_TRUE(server.Operate({"pardon", "cat"}));
+  EXPECT_EQ(Mail(cat, kMailToAnn, "sale"), 0);
+  EXPECT_THAT(Inbox(ann), SizeIs(2));
+}
+
+TEST_F(ServerTradesTest, APurchaseStoredBeforePurchasesPaidIsPaidByTheBuyersMail) {
+  Sql(
+      fmt::format("INSERT INTO purchases (listing, buyer, seller, price, paid) "
+                  "VALUES (999999, {}, 'ann', 30, 0) RETURNING listing",
+                  bobId));
+  Sell(ann, bob);
+  ASSERT_THAT(Inbox(ann), SizeIs(1));
+  EXPECT_EQ(Mail(bob, kMailToAnn), 0);  // pays the older purchase first
+  EXPECT_THAT(Inbox(ann), SizeIs(2));
+  EXPECT_EQ(Mail(bob, kMailToAnn), 0);  // answered with the newer one's mail
+  EXPECT_EQ(Mail(bob, kMailToAnn), 403);
+  EXPECT_THAT(Inbox(ann), SizeIs(2));
+}
+
+TEST_F(ServerTradesTest, AKeyNamesOneRequest) {
+  const std::string bought = Create(ann, "TradeTable", kListing);
+  const std::string other = Create(ann, "TradeTable", kListing);
+  bob.Call("delete", {.table = "TradeTable", .id = bought, .key = "buy"});
+  const std::string mail = Inbox(ann).at(0).Text("objectId");
+  const Row read = With(kMailToAnn, "isnew", "0");
+  ann.Call("update", {.table = "EmailTable", .id = mail, .key = "read", .row = read});
+  const Request list = {.table = "TradeTable", .key = "list", .row = kListing};
+  const std::string listed = ann.Call("create", list).at(0).Text("objectId");
+
+  const std::tuple<HttpLine*, const char*, Request> reused[] = {
+      {&bob, "delete", {.table = "TradeTable", .id = other, .key = "buy"}},  // another listing
+      {&ann, "delete", {.table = "EmailTable", .id = mail, .key = "read"}},
+      {&ann,
+       "update",
+       {.table = "EmailTable", .id = mail, .key = "read", .row = With(read, "title", "?")}},
+      {&ann, "create", {.table = "TradeTable", .key = "list", .row = With(kListing, "num", "31")}},
+  };
+  for (const auto& [line, operation, request] : reused)
+    EXPECT_EQ(Try(*line, operation, request), 422) << operation << wire::Write(request);
+  EXPECT_THAT(Inbox(ann), SizeIs(1));
+  EXPECT_EQ(Count("listings"), 2);
+
+  // The same requests again are repeats, as are those of keys kept from before keys were tied.
+  EXPECT_EQ(Try(bob, "delete", {.table = "TradeTable", .id = bought, .key = "buy"}), 0);
+  EXPECT_EQ(ann.Call("create", list).at(0).Text("objectId"), listed);
+  Sql("UPDATE change_keys SET request = NULL RETURNING account");
+  EXPECT_EQ(Try(bob, "delete", {.table = "TradeTable", .id = other, .key = "buy"}), 0);
+  EXPECT_EQ(Count("listings"), 2);
+}
+
+TEST_F(ServerTradesTest, NoSellerBuriesTheMarket) {
+  Create(ann, "TradeTable", kListing);
+  const std::string flood = Create(bob, "TradeTable", kListing);
+  // As 600 more creates of bob's would.
+  Sql(fmt::format(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+      "INSERT INTO listings (\"createdAt\", \"updatedAt\", account, num, kind, content) "
+      "SELECT \"createdAt\", \"updatedAt\", account, num, kind, content FROM listings, n "
+      "WHERE id = {} RETURNING id",
+      flood));
+  Create(cat, "TradeTable", kListing);
+  Create(cat, "TradeTable", kListing);
+
+  const auto sellers = [&](int limit) {
+    std::map<std::string, int> counts;
+    long previous = std::numeric_limits<long>::max();
+    for (const Row& row : ann.Call("query", {.table = "TradeTable", .limit = limit})) {
+      ++counts[row.Text("account")];
+      EXPECT_LT(std::stol(row.Text("objectId")), previous) << "newest first";
+      previous = std::stol(row.Text("objectId"));
+    }
+    return counts;
+  };
+  EXPECT_THAT(sellers(500), ElementsAre(Pair("ann", 1), Pair("bob", 497), Pair("cat", 2)));
+  EXPECT_THAT(sellers(3), ElementsAre(Pair("ann", 1), Pair("bob", 1), Pair("cat", 1)));
+  EXPECT_THAT(sellers(2), ElementsAre(Pair("bob", 1), Pair("cat", 1)));
 }
 
 TEST_F(ServerTradesTest, OfPaysSentAtOnceEachPaysAPurchaseOfItsOwn) {
