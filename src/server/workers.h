@@ -30,6 +30,7 @@ class Workers {
  private:
   std::optional<Job> Next();
   void Work();
+  bool TryWork(const Job& job, std::optional<Database>& connection, bool last);
 
   const std::string database;
   const std::size_t mostWaiting;

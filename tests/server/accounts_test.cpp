@@ -5,10 +5,6 @@ namespace {
 
 using ::testing::Pair;
 
-Request Credentials(const std::string& name, const std::string& password) {
-  return {.row = {{"username", name}, {"password", password}}};
-}
-
 Request Address(const std::string& email) { return {.row = {{"email", email}}}; }
 
 class ServerAccountsTest : public ServerTest {
