@@ -212,6 +212,42 @@ TEST_F(ServerAccountsTest, OneAddressGetsThirtyFailedLoginsAMinuteAcrossAccounts
   EXPECT_EQ(Try(school, "login", Credentials("ann", HttpLine::kPassword)), 0);
 }
 
+// Sign-ups hash on a thread of their own, so that a flood of them leaves the logins of others
+// alone, even from many addresses. Beyond its count, a sign-up costs no hashing.
+TEST_F(ServerAccountsTest, AFloodOfSignUpsLeavesLoginsAloneAndOneAddressGetsSixtyAnHour) {
+  int made = 0;
+  std::deque<HttpLine> flood;
+  const auto signUp = [&](const std::string& from) {
+    HttpLine& line = flood.emplace_back(server.Address(), from.c_str());
+    const std::string name = fmt::format("u{}", made++);
+    line.Send("/api/signup",
+              wire::Write(Request{
+                  .row = {{"username", name}, {"password", "x"}, {"email", name + "@e.org"}}}));
+  };
+  const auto answers = [&] {
+    std::map<int, int> statuses;
+    for (HttpLine& line : std::exchange(flood, {})) ++statuses[line.Receive().status];
+    return statuses;
+  };
+
+  for (int i = 0; i < 600; ++i) signUp(fmt::format("127.0.0.{}", 2 + i % 10));
+  // Once the last is answered, the server has read them all.
+  EXPECT_NE(flood.back().Receive().status, 429);
+  flood.pop_back();
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(Try(ann, "login", Credentials("ann", HttpLine::kPassword)), 0);
+  EXPECT_EQ(answers()[429], 0);
+
+  for (int i = 0; i < 100; ++i) signUp("127.0.0.12");
+  std::map<int, int> statuses = answers();
+  EXPECT_EQ(statuses[200], 60);
+  EXPECT_GT(statuses[429], 0);
+  EXPECT_EQ(statuses[200] + statuses[429] + statuses[503], 100);
+  Age("attempts", 60);
+  signUp("127.0.0.12");
+  EXPECT_THAT(answers(), ElementsAre(Pair(200, 1)));
+}
+
 TEST_F(ServerAccountsTest, AResetRequestDoesNotTellWhetherTheAddressIsKnown) {
   for (const int status : {200, 200, 200, 429}) {
     const HttpReply known = ann.Ask("/api/reset", wire::Write(Address("ann@example.org")));
