@@ -53,7 +53,7 @@ Service::Service(const std::string& database, MailOptions mail, std::string site
       readers(database, 4, 4096),
       writers(database, 2, 1024),
       hashers(database, 2, 256),  // as many as are done before a game stops waiting
-      signers(database, 1, 64),
+      signers(database, 1, 64),   // a flood beyond these is turned away at once
       mailers(database, 1, 256) {}
 
 std::vector<Service::Route> Service::Routes() {
