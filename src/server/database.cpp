@@ -113,12 +113,7 @@ Database::Database(const std::string& address)
 
 Database::~Database() = default;
 
-bool Database::IsBroken() const {
-  if (!postgres) return false;
-  const auto* backend =
-      static_cast<soci::postgresql_session_backend*>(connection->session.get_backend());
-  return !backend || PQstatus(backend->conn_) != CONNECTION_OK;
-}
+bool Database::IsBroken() const { return postgres && !connection->session.is_connected(); }
 
 std::vector<Cells> Database::Select(int width, const std::string& sql, const Cells& values) {
   auto& [session, prepared] = *connection;
