@@ -34,7 +34,8 @@ std::string Shown(std::string_view text) {
 }  // namespace
 
 std::optional<IpAddress> IpAddress::Read(std::string_view text) {
-  const std::string copy(text);  // inet_pton wants the end marked
+  if (Contains(text, {"\0", 1})) return std::nullopt;  // inet_pton would stop there
+  const std::string copy(text);
   unsigned char v4[4];
   IpAddress address;
   if (inet_pton(AF_INET, copy.c_str(), v4) == 1) return IpAddress(v4);
