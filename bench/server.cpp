@@ -142,8 +142,11 @@ void MeasureFairness() {
     others[i].Write("POST /api/query HTTP/1.1\r\nHo");
   Report({"a poll beside 200 idle connections", "ms", loaded.Latency(kPoll), alone, 3});
 
-  // Hashing for these takes over a second; the polls are done long before.
-  auto burst = loaded.Connect(100);
+  // Hashing for these takes over a second; the polls are done long before. Each signs up from an
+  // address of its own, as one address gets only so many sign-ups.
+  std::deque<HttpLine> burst;
+  for (int i = 0; i < 100; ++i)
+    burst.emplace_back(loaded.server.Address(), fmt::format("127.0.1.{}", i).c_str());
   std::vector<std::string> logins;
   for (HttpLine& line : burst) {
     const std::string name = fmt::format("u{}", logins.size());

@@ -39,6 +39,8 @@ constexpr Allowance kLogins = {"login ", 5, 1min};  // for one account from one 
 // Across accounts, for a family or a school behind one address: a few tries each.
 constexpr Allowance kLoginsFrom = {"logins from ", 30, 1min};
 constexpr Allowance kResets = {"reset ", 3, 15min};
+// Each costs a password's hashing, and makes an account; a class of thirty may sign up twice over.
+constexpr Allowance kSignUpsFrom = {"sign-ups from ", 60, 1h};
 
 constexpr const char* kNoName = "无名氏";
 
@@ -105,7 +107,7 @@ void CheckEmail(std::string_view email) {
 
 }  // namespace
 
-wire::Row SignUp(Database& database, const wire::Row& user) {
+wire::Row SignUp(Database& database, const wire::Row& user, const std::string& peer) {
   const Table& users = TableNamed("_User");
   wire::Row row;
   for (const auto& [key, value] : user) {
@@ -116,6 +118,7 @@ wire::Row SignUp(Database& database, const wire::Row& user) {
   CheckEmail(row.Text("email"));
   CheckNew(users, row);
   Check(kPassword, user.Text("password"));
+  CountTry(database, kSignUpsFrom, Subject(kSignUpsFrom, peer));
 
   row.Put("password_hash", HashPassword(user.Text("password")));
   const Cell id = InsertAccount(database, row);

@@ -17,8 +17,9 @@ struct Caller {
   bool muted = false;
 };
 
-/// Gives the stored user row.
-wire::Row SignUp(Database& database, const wire::Row& user);
+/// Gives the stored user row. Sign-ups are counted for the `peer` address, and one too many is
+/// refused before its password is hashed.
+wire::Row SignUp(Database& database, const wire::Row& user, const std::string& peer);
 /// Gives the stored user row with a new session's token. A banned account gets its row too, so
 /// that the game can tell the player, but the session is of no use. Failures are counted for the
 /// account at the `peer` address, and for that address across accounts, so that a stranger

@@ -113,8 +113,11 @@ Database::Database(const std::string& address)
 
 Database::~Database() = default;
 
+bool Database::IsBroken() const { return postgres && !connection->session.is_connected(); }
+
 std::vector<Cells> Database::Select(int width, const std::string& sql, const Cells& values) {
   auto& [session, prepared] = *connection;
+  if (!inTransaction && !sql.starts_with("SELECT")) ++commits;
   try {
     if (prepared.size() > kMostPrepared) prepared.clear();
     return prepared.try_emplace(sql, session, sql, width).first->second.Run(values);
@@ -137,16 +140,20 @@ void Database::Transaction(const std::function<void()>& work) {
   std::unique_lock turn(sqliteWriter, std::defer_lock);
   if (!postgres) turn.lock();
 
-  Run(postgres ? "BEGIN" : "BEGIN IMMEDIATE");
+  inTransaction = true;
   try {
+    Run(postgres ? "BEGIN" : "BEGIN IMMEDIATE");
     work();
+    ++commits;
     Run("COMMIT");
+    inTransaction = false;
   } catch (...) {
     try {
       Run("ROLLBACK");
     } catch (const DatabaseError&) {  // NOLINT(bugprone-empty-catch)
       // The fault has ended the transaction already, and is the one to report.
     }
+    inTransaction = false;
     throw;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,12 @@ class Database {
   ~Database();
 
   bool IsPostgres() const { return postgres; }
+  /// Whether the database has dropped this connection, by a restart say. It is found out only by
+  /// a statement that fails.
+  bool IsBroken() const;
+  /// How many statements may have committed a change: each COMMIT and each change outside a
+  /// transaction, sent, whether or not its answer came.
+  std::uint64_t Commits() const { return commits; }
 
   /// Runs a statement that gives rows of `width` cells. Each "?" stands for the next of `values`.
   std::vector<Cells> Select(int width, const std::string& sql, const Cells& values = {});
@@ -42,6 +49,8 @@ class Database {
 
   const bool postgres;
   std::unique_ptr<Connection> connection;
+  bool inTransaction = false;
+  std::uint64_t commits = 0;
 };
 
 }  // namespace vantrell::server

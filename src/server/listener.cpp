@@ -6,6 +6,7 @@
 #include <restinio/tls.hpp>
 
 #include "platform/numbers.h"
+#include "server/peers.h"
 #include "server/service.h"
 
 namespace vantrell::server {
@@ -31,36 +32,27 @@ std::map<std::string, std::string> ReadFields(std::string_view text) {
   return fields;
 }
 
-/// The client's address: the connection's, or what the trusted proxy says it forwards for, the
-/// last entry of the header, which that proxy added. An IPv6 subscriber commonly has a whole /64,
-/// so the address counts by that.
-std::string PeerOf(const restinio::request_t& request, const std::string& proxy) {
-  const auto plain = [](asio::ip::address address) {
-    if (address.is_v6() && address.to_v6().is_v4_mapped())
-      address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-    return address;
-  };
-  asio::ip::address address = plain(request.remote_endpoint().address());
-  if (!proxy.empty() && address.to_string() == proxy) {
-    const std::string forwarded(request.header().get_field_or("X-Forwarded-For", ""));
-    std::string last = forwarded.substr(forwarded.rfind(',') + 1);
-    std::erase(last, ' ');
-    asio::error_code error;
-    const asio::ip::address told = asio::ip::make_address(last, error);
-    if (!error) address = plain(told);
-  }
-  if (!address.is_v6()) return address.to_string();
-  asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
-  std::fill(bytes.begin() + 8, bytes.end(), 0);
-  return asio::ip::address_v6(bytes).to_string() + "/64";
+IpAddress ConnectionOf(const restinio::request_t& request) {
+  const asio::ip::address address = request.remote_endpoint().address();
+  if (address.is_v4()) return IpAddress(address.to_v4().to_bytes());
+  return IpAddress(address.to_v6().to_bytes());
 }
 
-Call ReadCall(const restinio::request_t& request, const std::string& proxy) {
+std::vector<std::string_view> ForwardedFor(const restinio::request_t& request) {
+  std::vector<std::string_view> lines;
+  request.header().for_each_value_of("X-Forwarded-For", [&](restinio::string_view_t line) {
+    lines.emplace_back(line.data(), line.size());
+    return restinio::http_header_fields_t::continue_enumeration();
+  });
+  return lines;
+}
+
+Call ReadCall(const restinio::request_t& request, Peers& peers) {
   constexpr std::string_view kBearer = "Bearer ";
   const restinio::http_request_header_t& header = request.header();
   Call call = {.post = header.method() == restinio::http_method_post(),
                .path = std::string(header.path()),
-               .peer = PeerOf(request, proxy),
+               .peer = peers.ClientOf(ConnectionOf(request), ForwardedFor(request)),
                .body = request.body()};
   const std::string authorization = header.get_field_or(restinio::http_field::authorization, "");
   if (authorization.starts_with(kBearer)) call.token = authorization.substr(kBearer.size());
@@ -115,6 +107,7 @@ void RunUntilTold(asio::io_context& events, bool endWithInput, const std::string
 template <class Traits>
 void Listen(const ServeOptions& options, restinio::server_settings_t<Traits> settings) {
   asio::io_context events;
+  Peers peers(options.proxy);
   std::optional<Service> service;
   asio::ip::tcp::endpoint endpoint = Resolve(events, options.listen);
   settings.address(endpoint.address())
@@ -137,7 +130,7 @@ void Listen(const ServeOptions& options, restinio::server_settings_t<Traits> set
       .handle_request_timeout(30s)
       .write_http_response_timelimit(30s)
       .request_handler([&](const restinio::request_handle_t& request) {
-        service->Take(ReadCall(*request, options.proxy),
+        service->Take(ReadCall(*request, peers),
                       [request](Reply reply) { Answer(*request, std::move(reply)); });
         return restinio::request_accepted();
       });

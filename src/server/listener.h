@@ -12,7 +12,7 @@ struct ServeOptions {
   std::string certificate;  // with the key, both PEM files, it turns TLS on
   std::string key;
   std::string site;   // empty: the address that it listens on
-  std::string proxy;  // a proxy in front, whose word on its client's address is believed
+  std::string proxy;  // the IP address of a proxy in front, whose word on its client's is believed
   MailOptions mail;
   bool endWithInput = false;
 };

@@ -9,6 +9,7 @@
 
 #include "server/administration.h"
 #include "server/listener.h"
+#include "server/peers.h"
 #include "server/schema.h"
 
 namespace vantrell::server {
@@ -96,8 +97,19 @@ class Commands {
     certificate->check(CLI::ExistingFile)->needs(key);
     key->check(CLI::ExistingFile)->needs(certificate);
     serve.add_option("--site", options.site, "The address in mailed links, such as https://HOST");
-    serve.add_option("--proxy", options.proxy,
-                     "The address of a proxy in front, whose X-Forwarded-For is believed");
+    serve
+        .add_option("--proxy", options.proxy,
+                    "The IP address of a proxy in front, whose X-Forwarded-For is believed")
+        ->check(CLI::Validator(
+            [](const std::string& proxy) {
+              try {
+                Peers{proxy};
+                return std::string();
+              } catch (const std::invalid_argument& fault) {
+                return std::string(fault.what());
+              }
+            },
+            "ADDRESS"));
     serve.add_option("--smtp", options.mail.smtp, "smtp://HOST:PORT or smtps://HOST:PORT");
     serve.add_option("--mail-from", options.mail.from, "The sender of reset mails")
         ->capture_default_str();

@@ -29,13 +29,10 @@ Reply OnRows(Database& database, const Call& call) {
   return Answer(operation(database, call.token, wire::ReadRequest(call.body)));
 }
 
+/// Sign-up and login, which count tries by the caller's address.
 template <auto operation>
 Reply OnAccount(Database& database, const Call& call) {
-  return Answer({operation(database, wire::ReadRequest(call.body).row)});
-}
-
-Reply OnLogin(Database& database, const Call& call) {
-  return Answer({LogIn(database, wire::ReadRequest(call.body).row, call.peer)});
+  return Answer({operation(database, wire::ReadRequest(call.body).row, call.peer)});
 }
 
 Reply OnUpload(Database& database, const Call& call) {
@@ -56,6 +53,7 @@ Service::Service(const std::string& database, MailOptions mail, std::string site
       readers(database, 4, 4096),
       writers(database, 2, 1024),
       hashers(database, 2, 256),  // as many as are done before a game stops waiting
+      signers(database, 1, 64),   // a flood beyond these is turned away at once
       mailers(database, 1, 256) {}
 
 std::vector<Service::Route> Service::Routes() {
@@ -65,8 +63,8 @@ std::vector<Service::Route> Service::Routes() {
       {true, "/api/update", writers, OnRows<Update>},
       {true, "/api/delete", writers, OnRows<Delete>},
       {true, kUploadPath, writers, OnUpload},
-      {true, "/api/signup", hashers, OnAccount<SignUp>},
-      {true, "/api/login", hashers, OnLogin},
+      {true, "/api/signup", signers, OnAccount<SignUp>},
+      {true, "/api/login", hashers, OnAccount<LogIn>},
       {true, "/api/reset", hashers, std::bind_front(&Service::RequestReset, this)},
       {false, "/reset", readers, ShowResetPage},
       {true, "/reset", hashers, SubmitResetPage},
@@ -101,7 +99,7 @@ void Service::Take(Call call, Respond respond) {
 
 void Service::Finish() {
   // Mail comes last, since the others add to it.
-  for (Workers* workers : {&readers, &writers, &hashers, &mailers}) workers->Finish();
+  for (Workers* workers : {&readers, &writers, &hashers, &signers, &mailers}) workers->Finish();
 }
 
 Reply Service::RequestReset(Database& database, const Call& call) {

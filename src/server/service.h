@@ -11,7 +11,8 @@ namespace vantrell::server {
 /// Answers calls. It keeps nothing between them: all state is in the database.
 ///
 /// Reading, writing, passwords and mail each have threads of their own, so that a burst of the
-/// slow ones does not hold up the quick ones.
+/// slow ones does not hold up the quick ones. Sign-ups hash passwords on a thread of their own,
+/// so that a flood of them, which takes no password to make, leaves logins theirs.
 class Service {
  public:
   /// `site` is the server's address as players reach it.
@@ -39,6 +40,7 @@ class Service {
   Workers readers;
   Workers writers;
   Workers hashers;
+  Workers signers;
   Workers mailers;
   const std::vector<Route> routes = Routes();
 };

@@ -41,15 +41,30 @@ void Workers::Work() {
   // Opened when first needed, and again after a fault: the database may have been restarted.
   std::optional<Database> connection;
   while (const std::optional<Job> job = Next()) {
-    try {
-      if (!connection) connection.emplace(database);
-      job->work(*connection);
-    } catch (const std::exception& error) {
-      LogError("{}", error.what());
-      connection.reset();
-      job->failed();
-    }
+    if (!TryWork(*job, connection, false)) TryWork(*job, connection, true);
   }
+}
+
+/// False when the job met a connection that the database had dropped before it committed
+/// anything, and may be tried once more on a new one: a restart of the database is no fault of
+/// the caller's, and telling them so would leave them unsure whether their change was made.
+bool Workers::TryWork(const Job& job, std::optional<Database>& connection, bool last) {
+  std::uint64_t commits = 0;
+  try {
+    if (!connection) connection.emplace(database);
+    commits = connection->Commits();
+    job.work(*connection);
+  } catch (const std::exception& error) {
+    const bool dropped = connection && connection->IsBroken() && connection->Commits() == commits;
+    connection.reset();
+    if (dropped && !last) {
+      LogInfo("the database dropped a connection ({}); trying again on a new one", error.what());
+      return false;
+    }
+    LogError("{}", error.what());
+    job.failed();
+  }
+  return true;
 }
 
 }  // namespace vantrell::server

@@ -11,7 +11,8 @@
 
 namespace vantrell::server {
 
-/// Threads that work through one queue, each with its own connection to the database.
+/// Threads that work through one queue, each with its own connection to the database. A job that
+/// finds its connection dropped, before it committed anything, is done again on a new one.
 class Workers {
  public:
   struct Job {
@@ -30,6 +31,7 @@ class Workers {
  private:
   std::optional<Job> Next();
   void Work();
+  bool TryWork(const Job& job, std::optional<Database>& connection, bool last);
 
   const std::string database;
   const std::size_t mostWaiting;

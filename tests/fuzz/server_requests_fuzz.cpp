@@ -40,7 +40,7 @@ struct World {
       const wire::Row user = {{"username", name},
                               {"email", fmt::format("{}@example.org", name)},
                               {"password", "secret"}};
-      SignUp(database, user);
+      SignUp(database, user, "127.0.0.1");
       tokens[name] = LogIn(database, user, "127.0.0.1").Text("sessionToken");
     }
     database.Transaction([&] {

@@ -5,10 +5,6 @@ namespace {
 
 using ::testing::Pair;
 
-Request Credentials(const std::string& name, const std::string& password) {
-  return {.row = {{"username", name}, {"password", password}}};
-}
-
 Request Address(const std::string& email) { return {.row = {{"email", email}}}; }
 
 class ServerAccountsTest : public ServerTest {
@@ -88,26 +84,115 @@ TEST_F(ServerAccountsTest, AStrangerElsewhereDoesNotKeepTheOwnerOut) {
   }
 }
 
+/// Guesses at ann's password through a proxy at `proxy`, from a stranger on loopback.
+class Guesses {
+ public:
+  explicit Guesses(std::string address) : address(std::move(address)) {}
+
+  /// Each of `forwarded` is an X-Forwarded-For line.
+  int Guess(std::vector<std::string> forwarded, const char* source = "127.0.0.1") {
+    HttpLine stranger(address, source);
+    stranger.forwardedFor = std::move(forwarded);
+    return Try(stranger, "login", Credentials("ann", "guess"));
+  }
+
+ private:
+  std::string address;
+};
+
 // Behind a proxy every connection comes from it, so only its word tells strangers and owners apart.
 TEST(ServerProxyTest, TheTrustedProxyNamesTheAddressAndNobodyElseDoes) {
   TestServer server({"--proxy", "127.0.0.1"});
   HttpLine owner(server.Address());
+  owner.forwardedFor = {"192.0.2.1"};
   owner.Join("ann");
-  const auto guess = [&](const char* forwardedFor, const char* source = "127.0.0.1") {
-    HttpLine stranger(server.Address(), source);
-    stranger.forwardedFor = forwardedFor;
-    return Try(stranger, "login", Credentials("ann", "guess"));
+  Guesses stranger(server.Address());
+  // Each group names one client in the ways that proxies write it. The lines make one list, whose
+  // last entry the proxy added: what comes before is the stranger's claim to be the owner.
+  const std::vector<std::vector<std::string>> clients[] = {
+      {{"192.0.2.1", "203.0.113.9"},
+       {"192.0.2.1, 203.0.113.9"},
+       {"192.0.2.1,", " 203.0.113.9:5678 "},
+       {"::ffff:203.0.113.9"},
+       {"[203.0.113.9]:443"}},
+      {{"192.0.2.1", "2001:db8::1"},
+       {"[2001:db8::2]:443"},
+       {"[2001:db8::3]"},
+       {"2001:0db8:0000:0000:ffff:0000:0000:0004"},
+       {"192.0.2.1", "2001:DB8::5"}},
   };
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(guess("198.51.100.7, 203.0.113.9"), 101);
-  EXPECT_EQ(guess("203.0.113.9"), 429);
-  owner.forwardedFor = "192.0.2.1";
+  for (const auto& forms : clients) {
+    for (const auto& forwarded : forms) EXPECT_EQ(stranger.Guess(forwarded), 101) << forwarded[0];
+    EXPECT_EQ(stranger.Guess(forms[0]), 429);
+  }
   EXPECT_EQ(Try(owner, "login", Credentials("ann", HttpLine::kPassword)), 0);
   // From anywhere but the proxy, the header is a claim like any other, and counts for nothing.
   for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(guess(fmt::format("192.0.2.{}", i).c_str(), "127.0.0.2"), 101);
-  EXPECT_EQ(guess("192.0.2.1", "127.0.0.2"), 429);
+    EXPECT_EQ(stranger.Guess({fmt::format("192.0.2.{}", i)}, "127.0.0.2"), 101);
+  EXPECT_EQ(stranger.Guess({"192.0.2.1"}, "127.0.0.2"), 429);
   EXPECT_EQ(Try(owner, "login", Credentials("ann", HttpLine::kPassword)), 0);
   server.Stop();
+}
+
+TEST(ServerProxyTest, ItIsNamedByItsAddressInAnyForm) {
+  for (const char* proxy : {"::ffff:127.0.0.1", "0:0:0:0:0:FFFF:7F00:0001"}) {
+    TestServer server({"--proxy", proxy});
+    HttpLine owner(server.Address());
+    owner.forwardedFor = {"192.0.2.1"};
+    owner.Join("ann");
+    Guesses stranger(server.Address());
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(stranger.Guess({"203.0.113.9"}), 101) << proxy;
+    EXPECT_EQ(Try(owner, "login", Credentials("ann", HttpLine::kPassword)), 0) << proxy;
+    server.Stop();
+  }
+}
+
+/// vantrell-cloud on a SQLite database, its standard error kept in a file.
+struct LoggedServer {
+  explicit LoggedServer(const std::string& proxy)
+      : process({InstalledProgram("vantrell-cloud"), "serve", "--end-with-input", "--listen",
+                 "127.0.0.1:0", "--db", "sqlite:" + (data.path / "cloud.db").string(), "--proxy",
+                 proxy},
+                data.path / "errors") {}
+
+  /// Ends it, and gives what it wrote there.
+  std::string Errors() {
+    process.Finish();
+    return exists(data.path / "errors") ? ReadFile(data.path / "errors") : "";
+  }
+
+  const TempFolder data;
+  ChildProcess process;
+};
+
+TEST(ServerProxyTest, WhatIsNoAddressIsRefusedAtTheStart) {
+  for (const char* proxy :
+       {"localhost", "127.000.000.001", "127.1", "[::1]", "127.0.0.1:8080", "127.0.0.0/8"}) {
+    LoggedServer server(proxy);
+    EXPECT_EQ(server.process.ReadLine(), "") << proxy;
+    EXPECT_THAT(server.Errors(), ShowsAll("--proxy", fmt::format("\"{}\"", proxy)));
+  }
+}
+
+TEST(ServerProxyTest, AnEntryThatIsNoAddressIsLoggedOnceAndCountsByTheProxy) {
+  LoggedServer server("127.0.0.1");
+  const std::string address = server.process.ReadLine();
+  HttpLine owner(address, "127.0.0.2");
+  owner.Join("ann");
+  Guesses stranger(address);
+  for (const std::vector<std::string>& forwarded :
+       std::vector<std::vector<std::string>>{{"unknown"}, {"203.0.113.9", "_hidden"}, {}, {""}}) {
+    EXPECT_EQ(stranger.Guess(forwarded), 101);
+  }
+  EXPECT_EQ(stranger.Guess({"203.0.113.9, unknown"}), 101);
+  EXPECT_EQ(stranger.Guess({}), 429);
+  EXPECT_EQ(stranger.Guess({"203.0.113.9"}), 101);
+  EXPECT_EQ(Try(owner, "login", Credentials("ann", HttpLine::kPassword)), 0);
+  const std::string errors = server.Errors();
+  int said = 0;
+  for (std::size_t at = 0; (at = errors.find("X-Forwarded-For", at)) != errors.npos; ++at) ++said;
+  EXPECT_EQ(said, 2) << errors;
+  EXPECT_THAT(errors, ShowsAll("\"unknown\"", "without X-Forwarded-For"));
 }
 
 TEST_F(ServerAccountsTest, OneAddressGetsThirtyFailedLoginsAMinuteAcrossAccounts) {
@@ -125,6 +210,42 @@ TEST_F(ServerAccountsTest, OneAddressGetsThirtyFailedLoginsAMinuteAcrossAccounts
   EXPECT_EQ(Try(ann, "login", Credentials("ann", HttpLine::kPassword)), 0);
   Age("attempts", 1);
   EXPECT_EQ(Try(school, "login", Credentials("ann", HttpLine::kPassword)), 0);
+}
+
+// Sign-ups hash on a thread of their own, so that a flood of them leaves the logins of others
+// alone, even from many addresses. Beyond its count, a sign-up costs no hashing.
+TEST_F(ServerAccountsTest, AFloodOfSignUpsLeavesLoginsAloneAndOneAddressGetsSixtyAnHour) {
+  int made = 0;
+  std::deque<HttpLine> flood;
+  const auto signUp = [&](const std::string& from) {
+    HttpLine& line = flood.emplace_back(server.Address(), from.c_str());
+    const std::string name = fmt::format("u{}", made++);
+    line.Send("/api/signup",
+              wire::Write(Request{
+                  .row = {{"username", name}, {"password", "x"}, {"email", name + "@e.org"}}}));
+  };
+  const auto answers = [&] {
+    std::map<int, int> statuses;
+    for (HttpLine& line : std::exchange(flood, {})) ++statuses[line.Receive().status];
+    return statuses;
+  };
+
+  for (int i = 0; i < 600; ++i) signUp(fmt::format("127.0.0.{}", 2 + i % 10));
+  // Once the last is answered, the server has read them all.
+  EXPECT_NE(flood.back().Receive().status, 429);
+  flood.pop_back();
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(Try(ann, "login", Credentials("ann", HttpLine::kPassword)), 0);
+  EXPECT_EQ(answers()[429], 0);
+
+  for (int i = 0; i < 100; ++i) signUp("127.0.0.12");
+  std::map<int, int> statuses = answers();
+  EXPECT_EQ(statuses[200], 60);
+  EXPECT_GT(statuses[429], 0);
+  EXPECT_EQ(statuses[200] + statuses[429] + statuses[503], 100);
+  Age("attempts", 60);
+  signUp("127.0.0.12");
+  EXPECT_THAT(answers(), ElementsAre(Pair(200, 1)));
 }
 
 TEST_F(ServerAccountsTest, AResetRequestDoesNotTellWhetherTheAddressIsKnown) {

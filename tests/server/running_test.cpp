@@ -6,6 +6,8 @@
 namespace vantrell {
 namespace {
 
+using ::testing::Pair;
+
 class ServerRunningTest : public ServerTest {
  protected:
   /// Ends the server while four lines write to it; gives how many writes it acknowledged.
@@ -59,6 +61,35 @@ TEST_F(ServerRunningTest, AFaultOfTheDatabaseIsAnsweredAndOutlived) {
   database.Run("ALTER TABLE gone RENAME TO chat_lines");
   EXPECT_EQ(Try(ann, "create", post), 0);
   EXPECT_EQ(Stored(), 1);
+}
+
+// A restart ends every connection that the instances hold, and each finds out at its next request.
+TEST_F(ServerRunningTest, PostgresRestartedUnderItIsOutlived) {
+  const char* version = std::getenv("PGVERSION");
+  if (!server::Database(server.database).IsPostgres() || !version)
+    GTEST_SKIP() << "needs a PostgreSQL cluster of pg_virtualenv's";
+  const auto cluster = [&](const char* action) {
+    return ChildProcess({"pg_ctlcluster", version, "regress", action}).Finish();
+  };
+  const Request line = {.table = "MyGameTable", .row = kChatLine};
+  // Every thread of both instances opens its connection.
+  const auto everyKind = [&] {
+    EXPECT_THAT(Race(12, "query", {.table = "_User"}), ElementsAre(Pair(200, 12)));
+    EXPECT_THAT(Race(6, "create", line), ElementsAre(Pair(200, 6)));
+    EXPECT_THAT(Race(6, "login", Credentials("bob", HttpLine::kPassword)),
+                ElementsAre(Pair(200, 6)));
+  };
+  everyKind();
+  ASSERT_TRUE(cluster("restart"));
+  everyKind();
+  EXPECT_EQ(Stored(), 12);
+
+  // Down is down.
+  ASSERT_TRUE(cluster("stop"));
+  EXPECT_EQ(Try(ann, "create", line), 500);
+  ASSERT_TRUE(cluster("start"));
+  everyKind();
+  EXPECT_EQ(Stored(), 18);
 }
 
 TEST_F(ServerRunningTest, ADatabaseOfALaterVersionIsLeftAlone) {

@@ -25,6 +25,10 @@ inline int Try(HttpLine& line, const std::string& operation, const Request& requ
   }
 }
 
+inline Request Credentials(const std::string& name, const std::string& password) {
+  return {.row = {{"username", name}, {"password", password}}};
+}
+
 /// `row` with one column set.
 inline Row With(Row row, std::string_view key, wire::Value value) {
   row.Put(key, std::move(value));

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace vantrell {
 
 /// A running program, with pipes for its input and output. It is killed with this object.
 class ChildProcess {
  public:
-  /// The first word is a path, or a name to look for in PATH. Throws `FileError`.
-  explicit ChildProcess(std::vector<std::string> command);
+  /// The first word is a path, or a name to look for in PATH. Throws `FileError`. With `errors`,
+  /// its standard error is added to the end of that file.
+  explicit ChildProcess(std::vector<std::string> command, const Path& errors = {});
   ChildProcess(const ChildProcess&) = delete;
   ~ChildProcess();
 

@@ -86,8 +86,9 @@ Line ListeningSocket::Accept() const {
 }
 
 void HttpLine::Send(std::string_view path, const std::optional<std::string>& body) {
-  const std::string forwarded =
-      forwardedFor.empty() ? "" : fmt::format("X-Forwarded-For: {}\r\n", forwardedFor);
+  std::string forwarded;
+  for (const std::string& line : forwardedFor)
+    forwarded += fmt::format("X-Forwarded-For: {}\r\n", line);
   Write(fmt::format(
       "{} {} HTTP/1.1\r\nHost: test\r\nAuthorization: Bearer {}\r\n{}Content-Length: {}\r\n\r\n{}",
       body ? "POST" : "GET", path, token, forwarded, body ? body->size() : 0, body.value_or("")));

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/network.h"
 #include "wire/wire.h"
@@ -62,7 +63,7 @@ class HttpLine : public Line {
 
   static constexpr const char* kPassword = "open sesame";
   std::string token;
-  std::string forwardedFor;  // sent as X-Forwarded-For, as a proxy would
+  std::vector<std::string> forwardedFor;  // each sent as an X-Forwarded-For line, as proxies do
 };
 
 }  // namespace vantrell
