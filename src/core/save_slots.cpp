@@ -46,6 +46,7 @@ std::string SaveSlots::HeroMark() {
   if (marks.empty()) {
     std::random_device device;
     marks.push_back(fmt::format("{:08x}{:08x}", device(), device()));
+    SaveInPlace();  // before anything is kept under it
   }
   return fmt::format("{}\n{}", playing, marks.front());
 }
