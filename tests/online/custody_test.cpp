@@ -58,19 +58,19 @@ class Device {
 
   /// Ends the game without saving: what it has not written is lost.
   void Stop() { game.reset(); }
-  /// Starts the game again in the slot that it played in, signed in.
-  void Restart(const std::string& slot) {
+  Player& operator*() { return *game; }
+  Player* operator->() { return game.get(); }
+  /// Starts the game again in that slot, or else in a new game, signed in.
+  void Restart(const std::string& slot = {}) {
     Stop();
     Start();
-    game->Tap("读取存档");
-    game->Tap("读取", "存档：" + slot);
-    game->Wait(4);
-    LogInAs(*game, name);
-    game->Wait(2);
-  }
-  /// A new hero, signed in.
-  void StartAfresh() {
-    StartNewGame(*game);
+    if (slot.empty()) {
+      StartNewGame(*game);
+    } else {
+      game->Tap("读取存档");
+      game->Tap("读取", "存档：" + slot);
+      game->Wait(4);
+    }
     LogInAs(*game, name);
     game->Wait(2);
   }
@@ -81,9 +81,6 @@ class Device {
     return FromJson<SaveData>(ReadEnvelope(SlotFile(platform, slot), platform.settings.damn)).Equip;
   }
   bool IsMine(const Path& file) const { return file.string().starts_with(data.path.string()); }
-
-  Player& operator*() { return *game; }
-  Player* operator->() { return game.get(); }
 
   TempFolder data;
   SimulatedNetwork* network = nullptr;
@@ -123,6 +120,8 @@ class CustodyTest : public ::testing::Test {
     ++found;
     Equip piece = ann->GameCore().gameData.Equip.at(found);
     piece.Score = found + 0.125;
+    piece.Level = 1;  // so that the hero can wear it
+    piece.Limit.clear();
     Pieces(*ann).push_back(piece);
     SaveAs(*ann, "甲");
     return piece;
@@ -210,6 +209,133 @@ TEST_F(CustodyTest, AGameThatStopsAtAnyOfItsWritesOrQuitsWithoutSavingLosesNothi
     }
   }
   EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+TEST_F(CustodyTest, AKeptTradeIsFinishedOnlyInTheSlotThatItBeganIn) {
+  const Equip listed = Find();
+  const Equip bought = Find();
+  Offer(*ann, bought);
+  // The market is shown, and then the network goes.
+  OpenFromMenu(*ann, "拍卖行");
+  ann->Tap("出售装备");
+  ann->Tap(listed.Name);
+  ann->Type("price", std::to_string(kPrice));
+  ann.network->connected = false;
+  TapAndWait(*ann, "上架");
+  EXPECT_THAT(ann->Screen(), Shows("装备先由拍卖行保管"));
+  OpenFromMenu(*bob, "拍卖行");
+  bob->Tap("buy", bought.Name);
+  bob.network->connected = false;
+  TapAndWait(*bob, "确认购买");
+  EXPECT_THAT(bob->Screen(), Shows("不知是否已买下"));
+
+  // A new hero, and then another slot of that hero.
+  for (const char* slot : {"", "丙"}) {
+    SCOPED_TRACE(slot);
+    for (Device* device : {&ann, &bob}) {
+      device->Restart(slot);
+      if (std::string_view(slot).empty()) SaveAs(**device, "丙");
+      OpenFromMenu(**device, "拍卖行");
+    }
+    EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1)) << "only the one that was answered";
+    EXPECT_FALSE(Holds(Pieces(*ann), listed));
+    EXPECT_FALSE(Holds(Pieces(*bob), bought));
+    EXPECT_EQ(Amount(StoredRecordOf(*bob).wulin), kPurse);
+    EXPECT_EQ(bob->Game().account.Coins(), kPurse - kPrice) << "its price is still held";
+  }
+
+  ann.Restart("甲");
+  bob.Restart("乙");
+  OpenFromMenu(*ann, "拍卖行");
+  OpenFromMenu(*bob, "拍卖行");
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1));
+  EXPECT_THAT(bob.SlotPieces("乙"), ElementsAre(testing::Field(&Equip::Score, bought.Score)));
+  EXPECT_THAT(ann.SlotPieces("甲"), IsEmpty());
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), kPurse - 2 * kFee);
+  EXPECT_EQ(Amount(StoredRecordOf(*bob).wulin), kPurse - kPrice);
+}
+
+// A game that stopped before the piece left its slot finds it there, even once the hero wears it.
+TEST_F(CustodyTest, AWornPieceIsFoundAsAnUnwornOneIs) {
+  const Equip piece = Find();
+  // Its first trade marks the hero in the slot; then the listing is kept, and the slot is written
+  // without the piece.
+  StopAtWrite(ann, 3);
+  Offer(*ann, piece);
+  isWriteDone = nullptr;
+  ann.Restart("甲");
+  ASSERT_TRUE(Holds(Pieces(*ann), piece));
+  EquipUse(ann->GameCore(), 0);
+  ASSERT_THAT(ann->GameCore().hero.Equip, ElementsAre(0));
+
+  OpenFromMenu(*ann, "拍卖行");
+  EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
+  EXPECT_THAT(Pieces(*ann), IsEmpty());
+  EXPECT_THAT(ann->GameCore().hero.Equip, IsEmpty());
+  EXPECT_THAT(ann.SlotPieces("甲"), IsEmpty());
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1));
+}
+
+// Each device changes the record as the server has it, not its own copy of it.
+TEST_F(CustodyTest, TwoDevicesOfOneAccountEachKeepWhatTheOtherDid) {
+  Device second{server, 3, "ann"};
+  second.Restart();
+  server.Operate({"offers", "精力50=4"});
+  EmailTable mail;
+  mail.isnew = "1";
+  mail.account = "ann";
+  mail.title = "补偿";
+  mail.itemname = wire::Texts{"武林币"};
+  mail.itemnum = wire::Texts{"7"};
+  Plant(server, "EmailTable", mail);
+
+  Offer(*ann, Find());
+  OpenFromMenu(*second, "宝库");
+  TapAndWait(*second, "兑换", "精力50");
+  CollectMail(*second);
+  Offer(*ann, Find());
+  const GameTable stored = StoredRecordOf(*ann);
+  EXPECT_EQ(Amount(stored.wulin), kPurse - 2 * kFee - 4 + 7);
+  EXPECT_EQ(Amount(stored.trade), 18);
+  EXPECT_EQ(Amount(stored.energy), 350);
+  EXPECT_THAT(*stored.score, SizeIs(2));
+  EXPECT_EQ(ann->Game().account.Coins(), kPurse - 2 * kFee - 4 + 7);
+  EXPECT_EQ(second->Game().account.Coins(), kPurse - kFee - 4 + 7);
+}
+
+TEST_F(CustodyTest, ADamagedEntryIsToldOnceAndItsPieceGoesBackToTheHero) {
+  const Equip piece = Find();
+  Pieces(*ann).clear();
+  Platform& platform = ann->platform;
+  const auto keep = [&](const char* kind, const std::string& text) {
+    platform.preferences.SetString(fmt::format("{} {} ann", kind, platform.settings.cloudServer),
+                                   text);
+  };
+  keep("collect", wire::Write({{{"key", "k1"}, {"isnew", "0"}}}));  // without its row
+  keep("listing", wire::Write({{{"key", "k2"}, {"price", "很贵"}, {"piece", ToJson(piece)}}}));
+  keep("purchase", "{[");
+  platform.settings.cloudServer += "/";  // the same server
+
+  OpenFromMenu(*ann, "邮件");
+  OpenFromMenu(*ann, "拍卖行");
+  EXPECT_TRUE(Holds(Pieces(*ann), piece));
+  EXPECT_TRUE(Holds(ann.SlotPieces("甲"), piece));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(Shows("collect kept on this device is damaged"),
+                                            Shows("listing kept on this device is damaged"),
+                                            Shows("purchase entries kept on this device cannot")));
+  OpenFromMenu(*ann, "邮件");
+  OpenFromMenu(*ann, "拍卖行");
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+TEST_F(CustodyTest, WhatTheTreasureHouseGaveOutlivesAGameClosedWithoutSaving) {
+  server.Operate({"offers", "寻宝券=3"});
+  const int tickets = ann->GameCore().lookups.ItemNum("寻宝券");
+  OpenFromMenu(*ann, "宝库");
+  TapAndWait(*ann, "兑换", "寻宝券");
+  ann.Restart("甲");
+  EXPECT_EQ(ann->GameCore().lookups.ItemNum("寻宝券"), tickets + 1);
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), kPurse - 3);
 }
 
 }  // namespace
