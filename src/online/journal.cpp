@@ -85,10 +85,11 @@ wire::Rows Journal::Entries() const {
   const std::string text = platform.preferences.GetString(Preference());
   try {
     return text.empty() ? wire::Rows() : wire::ReadAnswer(text);
-  } catch (const wire::Refusal& refusal) {
-    // Set aside as it is, so that it is told once and the next trades can be kept.
-    LogError("The {} entries kept on this device cannot be read, and are set aside: {}", kind,
-             refusal.what());
+  } catch (const wire::Refusal&) {
+    // Set aside as it is, so that it is told once and the next trades can be kept. It is not an
+    // answer, so the reader's words about it are beside the point.
+    LogError("The {} entries kept on this device cannot be read, and are set aside as \"{}\"", kind,
+             Preference() + " damaged");
     platform.preferences.SetString(Preference() + " damaged", text);
     platform.preferences.SetString(Preference(), "");
     return {};

@@ -296,6 +296,36 @@ TEST_F(AuctionTest, ATradeLeftUnsureOutlivesTheEndOfASession) {
   EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(1));
 }
 
+TEST_F(AuctionTest, WhatIsLeftUnsureIsToldWhereItStands) {
+  const Equip piece = Find();
+  OpenFromMenu(player, "拍卖行");
+  player.Tap("出售装备");
+  player.Tap(piece.Name);
+  player.Type("price", std::to_string(kPrice));
+  // The session ends meanwhile.
+  server::Database(server.database)
+      .Run("DELETE FROM tokens WHERE account = (SELECT id FROM accounts WHERE username = 'ann')");
+  TapAndWait(player, "上架");
+  EXPECT_THAT(player.Screen(), ShowsAll("登录已失效，请重新登录！",
+                                        "装备先由拍卖行保管，重新登录后再打开拍卖行即可知晓！"));
+  EXPECT_FALSE(player.CanTap(piece.Name));
+  Shot("auction-signed-out");
+  player.Wait(2);
+  LogInAs(player, "ann");
+  player.Wait(2);
+  OpenFromMenu(player, "拍卖行");
+  EXPECT_THAT(player.Screen(), Shows("上架成功！"));
+
+  OpenFromMenu(bob, "拍卖行");
+  bob.Tap("buy", piece.Name);
+  other.network.FailRequest(5, Mishap::kAnswerLost);  // the mail, after the record's change
+  TapAndWait(bob, "确认购买");
+  EXPECT_THAT(bob.Screen(), Shows("不知货款是否已寄给卖家。再打开拍卖行即可知晓！"));
+  OpenFromMenu(bob, "拍卖行");
+  EXPECT_THAT(bob.Screen(), Shows("货款已寄给卖家！"));
+  EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(1));
+}
+
 // The price of a purchase under way cannot be spent elsewhere meanwhile; a refusal gives it back,
 // and the purchase, once known, costs it in full.
 TEST_F(AuctionTest, APriceUnderWayIsHeldAsideAndPaidOnce) {
