@@ -40,6 +40,7 @@ void AddCount(CloudText& column, int amount) {
 void AddScore(GameTable& record, const std::string& score) {
   if (score.empty()) return;
   if (!record.score) record.score.emplace();
+  if (record.score->size() > kMostScores) record.score->resize(kScoresKept);  // as a login does
   if (std::ranges::count(*record.score, score) == 0) record.score->push_back(score);
 }
 
@@ -207,8 +208,9 @@ void Account::SignOut() {
   record = Record::kMissing;
   user = {};
   userother = {};
-  changes.clear();
   ++session;
+  // Those that wait for a change learn that it may not have reached the record.
+  for (const Pending& dropped : std::exchange(changes, {})) dropped.failed();
   core.feedback.InfoShow("登录已失效，请重新登录！");
   signedOut.Emit();
 }
