@@ -52,7 +52,7 @@ bool Holds(const std::vector<Equip>& pieces, const Equip& piece) {
 class Device {
  public:
   Device(TestServer& server, int seed, std::string name)
-      : server(server), seed(seed), name(std::move(name)) {
+      : address(server.Address()), seed(seed), name(std::move(name)) {
     Start();
   }
 
@@ -90,10 +90,10 @@ class Device {
     game = std::make_unique<Player>(LaunchOptions{.dataFolder = data.path, .seed = seed},
                                     Player::Mode::kDirect);
     game->platform.clock.Set(MakeDateTime(2026, 3, 5, 12));
-    network = &game->GoOnline(server.Address());
+    network = &game->GoOnline(address);
   }
 
-  TestServer& server;
+  const std::string address;  // the same each time, as a device's settings are
   const int seed;
   const std::string name;
   std::unique_ptr<Player> game;
