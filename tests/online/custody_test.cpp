@@ -328,7 +328,7 @@ TEST_F(CustodyTest, ADamagedEntryIsToldOnceAndItsPieceGoesBackToTheHero) {
   EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
-TEST_F(CustodyTest, WhatTheTreasureHouseGaveOutlivesAGameClosedWithoutSaving) {
+TEST_F(CustodyTest, WhatTheTreasureHouseOrTheGearExchangeGaveOutlivesAGameClosedWithoutSaving) {
   server.Operate({"offers", "寻宝券=3"});
   const int tickets = ann->GameCore().lookups.ItemNum("寻宝券");
   OpenFromMenu(*ann, "宝库");
@@ -336,6 +336,18 @@ TEST_F(CustodyTest, WhatTheTreasureHouseGaveOutlivesAGameClosedWithoutSaving) {
   ann.Restart("甲");
   EXPECT_EQ(ann->GameCore().lookups.ItemNum("寻宝券"), tickets + 1);
   EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), kPurse - 3);
+
+  const GearOffer offer = GearOffers(ann->GameCore().gameData).at(0);
+  RecordOf(*ann).point = std::to_string(offer.points);
+  StoreRecord(*ann);
+  ann->Game().gearExchange.OpenDuiHuan();  // as 百晓生 does
+  ann->Wait(0);
+  ann->Tap("兑换", offer.pattern->Name);
+  ann->WaitForAnswers();
+  ann->Wait(1);
+  ann.Restart("甲");
+  EXPECT_THAT(Pieces(*ann), ElementsAre(testing::Field(&Equip::Name, offer.pattern->Name)));
+  EXPECT_EQ(StoredRecordOf(*ann).point, "0");
 }
 
 }  // namespace
