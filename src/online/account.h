@@ -57,14 +57,14 @@ class Account {
   void UpdateUser(std::function<void()> stored = [] {});
 
   std::string Name() const { return user.username.value_or(""); }
-  /// The coins that can be spent: those of purchases under way are held aside.
+  /// The coins that can be spent: those of trades under way are held aside.
   int Coins() const { return std::max(Amount(userother.wulin) - heldCoins, 0); }
   /// The label that every place to spend coins has.
   std::string CoinsText() const { return fmt::format("武林币：{}", Coins()); }
 
   GameUser user;
   GameTable userother;
-  int heldCoins = 0;  // the prices of purchases whose outcome is not stored yet
+  int heldCoins = 0;  // the prices and fees of trades whose outcome is not stored yet
   Signal<> signedIn;
   /// The session has ended, and the player has been told.
   Signal<> signedOut;

@@ -267,8 +267,9 @@ void Auction::DefinePurchases() {
     deal.Hide();
     if (failure.MayHaveActed()) calls.TellUnsure(kPurchaseUnknown);
   };
-  // Their prices are held aside, whichever hero bought.
+  // Their prices are held aside, whichever hero bought, and so are the fees of listings.
   purchases.changed.Connect([this] { HoldPrices(); });
+  listings.changed.Connect([this] { HoldPrices(); });
   account.signedIn.Connect([this] { HoldPrices(); });
 }
 
@@ -277,6 +278,7 @@ void Auction::HoldPrices() {
   for (const wire::Row& entry : purchases.Entries()) {
     if (const std::optional<Listing> listing = KeptListing(entry)) held = Sum(held, listing->price);
   }
+  for (const wire::Row& entry : listings.Entries()) held = Sum(held, Amount(entry.Text("fee")));
   account.heldCoins = held;
   ShowCoins();
 }
