@@ -338,15 +338,16 @@ TEST_F(CustodyTest, WhatTheTreasureHouseOrTheGearExchangeGaveOutlivesAGameClosed
   EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), kPurse - 3);
 
   const GearOffer offer = GearOffers(ann->GameCore().gameData).at(0);
+  const std::string name = offer.pattern->Name;  // the catalogue goes with the game
   RecordOf(*ann).point = std::to_string(offer.points);
   StoreRecord(*ann);
   ann->Game().gearExchange.OpenDuiHuan();  // as 百晓生 does
   ann->Wait(0);
-  ann->Tap("兑换", offer.pattern->Name);
+  ann->Tap("兑换", name);
   ann->WaitForAnswers();
   ann->Wait(1);
   ann.Restart("甲");
-  EXPECT_THAT(Pieces(*ann), ElementsAre(testing::Field(&Equip::Name, offer.pattern->Name)));
+  EXPECT_THAT(Pieces(*ann), ElementsAre(testing::Field(&Equip::Name, name)));
   EXPECT_EQ(StoredRecordOf(*ann).point, "0");
 }
 
