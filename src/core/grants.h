@@ -30,6 +30,7 @@ class Grants {
   void AddEquip(std::string_view name, std::string_view rarity);
 
   Signal<std::string, std::string> equipWanted;  // name, rarity
+  Signal<> equipGiven;                           // a wanted piece has arrived
 
  private:
   const GameData& gameData;

@@ -69,7 +69,7 @@ class SaveData {
   Tally Arena;  // wins
   std::vector<int> SaveNum;
   std::vector<BattleSkill> MyHouse;
-  std::vector<std::string> SaveName;  // stored, never read
+  std::vector<std::string> SaveName;  // no rule reads it; it carries the hero's mark
 
   // A record that is being read has no listeners, so reading a slot never starts a day.
   Signal<> clockSet;

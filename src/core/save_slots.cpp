@@ -1,5 +1,7 @@
 #include "core/save_slots.h"
 
+#include <random>
+
 #include "core/envelope.h"
 #include "core/stored_form.h"
 #include "platform/log.h"
@@ -25,17 +27,9 @@ void SaveSlots::SaveShow() {
 void SaveSlots::SaveGame(std::string_view slot) {
   if (!IsSlotName(slot)) return core.feedback.InfoShow("存档名过长或含有不能使用的字符！");
 
-  const Path file = SlotFile(core.platform, slot);
   std::error_code ignored;
-  const bool existed = exists(file, ignored);
-  try {
-    WriteEnvelope(file, ToJson(core.saveData), core.platform.settings.damn);
-  } catch (const FileError& error) {
-    LogError("Saving failed: {}", error.what());
-    core.feedback.MessageShow("<color=red>存档失败</color>，请检查存储空间");
-    return core.feedback.InfoShow("存档失败，请检查存储空间！");
-  }
-
+  const bool existed = exists(SlotFile(core.platform, slot), ignored);
+  if (!Write(slot)) return;
   if (!existed) {
     core.feedback.InfoShow("已存档！");
   } else if (slot != kAutoSlot) {
@@ -44,9 +38,41 @@ void SaveSlots::SaveGame(std::string_view slot) {
   if (PanelSave.IsShown()) SaveShow();
 }
 
+bool SaveSlots::SaveInPlace() { return IsSlotName(playing) && Write(playing); }
+
+std::string SaveSlots::HeroMark() {
+  // The save keeps this list and reads nothing from it, so it can carry the hero's own mark.
+  std::vector<std::string>& marks = core.saveData.SaveName;
+  if (marks.empty()) {
+    std::random_device device;
+    marks.push_back(fmt::format("{:08x}{:08x}", device(), device()));
+    SaveInPlace();  // before anything is kept under it
+  }
+  return fmt::format("{}\n{}", playing, marks.front());
+}
+
+bool SaveSlots::Write(std::string_view slot) {
+  try {
+    WriteEnvelope(SlotFile(core.platform, slot), ToJson(core.saveData),
+                  core.platform.settings.damn);
+  } catch (const FileError& error) {
+    LogError("Saving failed: {}", error.what());
+    core.feedback.MessageShow("<color=red>存档失败</color>，请检查存储空间");
+    core.feedback.InfoShow("存档失败，请检查存储空间！");
+    return false;
+  }
+  return true;
+}
+
 void SaveSlots::SaveNormal() {
   if (PanelSave.SaveInput.Text().empty()) return core.feedback.InfoShow("请输入存档名！");
   SaveGame(PanelSave.SaveInput.Text());
+  if (IsSlotName(PanelSave.SaveInput.Text())) playing = PanelSave.SaveInput.Text();
+}
+
+void SaveSlots::SaveQuick() {
+  SaveGame(kQuickSlot);
+  playing = kQuickSlot;
 }
 
 void SaveSlots::LoadShow(const std::string& slot) {

@@ -32,11 +32,22 @@ class SaveSlots {
   explicit SaveSlots(Core& core);
 
   void SaveShow();
-  void SaveQuick() { SaveGame(kQuickSlot); }
+  void SaveQuick();
   void SaveGame(std::string_view slot);
 
   /// The slot that was chosen last; empty when none was.
   const std::string& Chosen() const { return loadname; }
+
+  /// The slot that the hero plays in: the one loaded or saved last by the player, else the
+  /// automatic one. The day's own save into the automatic slot is a copy, and changes nothing.
+  const std::string& Playing() const { return playing; }
+  void Loaded(std::string slot) { playing = std::move(slot); }
+  /// Writes the slot played in, quietly unless it fails, as the game does by itself when an online
+  /// outcome has changed the hero: what the backend did must not wait for the player to save.
+  /// Says whether it was written.
+  bool SaveInPlace();
+  /// Tells this hero in this slot from any other, for what the device keeps beside the slots.
+  std::string HeroMark();
 
   Signal<> uploadWanted;  // of the chosen slot
 
@@ -45,11 +56,14 @@ class SaveSlots {
   void LoadShow(const std::string& slot);
   void LoadConfim();
   void LoadDelete();
+  /// Says whether the slot was written; a failure is told.
+  bool Write(std::string_view slot);
 
   Core& core;
   SavePanel PanelSave;
   SlotPanel dialog;
   std::string loadname;
+  std::string playing{kAutoSlot};
 };
 
 }  // namespace vantrell

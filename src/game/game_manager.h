@@ -113,12 +113,12 @@ class GameManager : public Scene {
   Profile profile{core, calls, account, saves};
   Leaderboard leaderboard{core, calls, account};
   Chat chat{core, calls, account};
-  Auction auction{core, calls, account, descriptions, networkTime};
+  Auction auction{core, calls, account, descriptions, networkTime, saves};
   Mailbox mailbox{core, calls, account};
   NoticeBoard noticeBoard{core, calls, account};
-  TreasureHouse treasureHouse{core, calls, account};
-  Dungeon dungeon{core, account, battle, rewards};
-  GearExchange gearExchange{core, account};
+  TreasureHouse treasureHouse{core, calls, account, saves};
+  Dungeon dungeon{core, account, battle, rewards, saves};
+  GearExchange gearExchange{core, account, saves};
   FameExchange fameExchange{core};
   HouseSpots houseSpots{core};
   Videos videos{core, houseSpots};
@@ -143,7 +143,7 @@ class GameManager : public Scene {
   Exits exits{core};
   Menu menu{core};
   NewGame newGame{core};
-  Loader loader{core, travel, newGame};
+  Loader loader{core, travel, newGame, saves};
 #ifdef VANTRELL_DEVELOPER_TOOLS
   Tester tester{core, missions};
 #endif

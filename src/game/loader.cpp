@@ -19,10 +19,11 @@ constexpr std::string_view kUnplayableSlot =
 
 }  // namespace
 
-Loader::Loader(Core& core, Travel& travel, NewGame& newGame)
+Loader::Loader(Core& core, Travel& travel, NewGame& newGame, SaveSlots& saves)
     : core(core),
       travel(travel),
       newGame(newGame),
+      saves(saves),
       PanelLoad(core.screen, "game/Loading", ui::Layer::kBlocking),
       failure(core.screen, "game/Failure", ui::Layer::kBlocking) {
   failure.back.OnTap([&core] { core.scenes.Load(SceneId::StartGame); });
@@ -67,6 +68,7 @@ void Loader::LoadGame() {
   }
 
   core.Adopt(std::move(game));
+  saves.Loaded(slot);
   GiveGuide(core);
   travel.MapConfim(core.saveData.Mapname);
   platform.preferences.SetInt("isload", 0);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/core.h"
+#include "core/save_slots.h"
 #include "game/new_game.h"
 #include "world/travel.h"
 
@@ -19,7 +20,7 @@ struct FailurePanel : ui::Panel {
 /// preferences name or opens the new-game panel.
 class Loader {
  public:
-  Loader(Core& core, Travel& travel, NewGame& newGame);
+  Loader(Core& core, Travel& travel, NewGame& newGame, SaveSlots& saves);
 
   void InitializeData(const Path& path) { routines.Start(Initialize(path, true)); }
   /// For developers: the same from the catalogue's plain twin.
@@ -34,6 +35,7 @@ class Loader {
   Core& core;
   Travel& travel;
   NewGame& newGame;
+  SaveSlots& saves;
   ui::Panel PanelLoad;
   FailurePanel failure;
   Routines routines{core.frames};

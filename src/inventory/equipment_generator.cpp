@@ -38,6 +38,7 @@ Routine EquipmentGenerator::CreateEquipment(std::string name, std::string rarity
   core.saveData.Equip.push_back(GeneratePiece(*pattern, rarity, kTimed, core.draws));
   ShowCard.card.Present(core.saveData.Equip.back());
   ShowCard.Raise();
+  core.grants.equipGiven.Emit();
 }
 
 }  // namespace vantrell

@@ -21,6 +21,45 @@ void GrantAllowances(GameTable& record, DateTime now) {
   record.energy = std::to_string(kDailyEnergy);
 }
 
+/// A count of the record, and what a change adds to it.
+struct Count {
+  CloudText GameTable::*column;
+  int RecordChange::*amount;
+};
+
+constexpr Count kCounts[] = {{&GameTable::wulin, &RecordChange::wulin},
+                             {&GameTable::trade, &RecordChange::trade},
+                             {&GameTable::point, &RecordChange::point},
+                             {&GameTable::energy, &RecordChange::energy}};
+
+void AddCount(CloudText& column, int amount) {
+  if (amount > 0) AddAmount(column, amount);
+  if (amount < 0) Spend(column, Negated(amount));
+}
+
+void AddScore(GameTable& record, const std::string& score) {
+  if (score.empty()) return;
+  if (!record.score) record.score.emplace();
+  if (record.score->size() > kMostScores) record.score->resize(kScoresKept);  // as a login does
+  if (std::ranges::count(*record.score, score) == 0) record.score->push_back(score);
+}
+
+void Apply(const RecordChange& change, GameTable& record) {
+  for (const Count& count : kCounts) AddCount(record.*count.column, change.*count.amount);
+  AddScore(record, change.score);
+}
+
+/// A row that holds only the columns that the change touches, as they are in `record`.
+GameTable Touched(const RecordChange& change, const GameTable& record) {
+  GameTable sent;
+  sent.score.reset();
+  for (const Count& count : kCounts) {
+    if (change.*count.amount != 0) sent.*count.column = record.*count.column;
+  }
+  if (!change.score.empty()) sent.score = record.score;
+  return sent;
+}
+
 }  // namespace
 
 int Amount(const CloudText& column) { return ParseInt(column.value_or("")).value_or(0); }
@@ -59,14 +98,70 @@ bool Account::RequireRecord() {
   return false;
 }
 
-void Account::UpdateUserOther() {
-  if (!RequireRecord()) return;
+void Account::ChangeRecord(RecordChange change, std::string key, std::function<void()> stored,
+                           std::function<void()> failed) {
+  Apply(change, userother);
+  changes.push_back({std::move(change), std::move(key), std::move(stored), std::move(failed)});
+  if (changes.size() == 1) SendChange();
+}
+
+void Account::SendChange() {
+  const int asked = session;
+  const auto failed = [this, asked](const CloudFailure&) {
+    if (asked == session) ChangeDone(false, nullptr);
+  };
   calls.Query<GameTable>(
-      OwnRow(), {.prefix = kQueryFailed, .toast = kPushFailed}, [this](const auto& rows) {
-        if (rows.empty()) return core.feedback.InfoShow(std::string(kPushFailed));
-        calls.cloud.Update(GameTable::TABLENAME, rows.front().objectId.value_or(""), userother,
-                           calls.Await({.prefix = kUpdateFailed, .toast = kPushFailed}, [] {}));
-      });
+      OwnRow(), {.prefix = kQueryFailed, .toast = kPushFailed},
+      [this, asked, failed](const auto& rows) {
+        if (asked != session) return;
+        if (rows.empty()) {
+          core.feedback.InfoShow(std::string(kPushFailed));
+          return ChangeDone(false, nullptr);
+        }
+        GameTable changed = rows.front();
+        Apply(changes.front().change, changed);
+        // A change sent again is not carried out again, so what the record holds after it is
+        // read, not worked out.
+        const auto sent = [this, asked] {
+          if (asked != session) return;
+          calls.Query<GameTable>(
+              OwnRow(), {.prefix = kQueryFailed},
+              [this, asked](const auto& stored) {
+                if (asked == session) ChangeDone(true, stored.empty() ? nullptr : &stored.front());
+              },
+              [this, asked](const CloudFailure&) {
+                if (asked == session) ChangeDone(true, nullptr);
+              });
+        };
+        calls.cloud.Update(
+            GameTable::TABLENAME, changed.objectId.value_or(""),
+            Touched(changes.front().change, changed),
+            calls.Await({.prefix = kUpdateFailed, .toast = kPushFailed}, sent, failed),
+            changes.front().key);
+      },
+      failed);
+}
+
+void Account::ChangeDone(bool stored, const GameTable* record) {
+  const Pending done = std::move(changes.front());
+  changes.pop_front();
+  if (record) {
+    const GameTable& row = *record;
+    // The record as the backend has it now, with the changes that are still to reach it.
+    for (const Count& count : kCounts) {
+      if (done.change.*count.amount == 0) continue;
+      userother.*count.column = row.*count.column;
+      for (const Pending& later : changes) {
+        AddCount(userother.*count.column, later.change.*count.amount);
+      }
+    }
+    if (!done.change.score.empty()) {
+      userother.score = row.score;
+      for (const Pending& later : changes) AddScore(userother, later.change.score);
+    }
+  }
+  if (!changes.empty()) SendChange();
+  stored ? done.stored() : done.failed();
 }
 
 void Account::UpdateUser(std::function<void()> stored) {
@@ -113,6 +208,9 @@ void Account::SignOut() {
   record = Record::kMissing;
   user = {};
   userother = {};
+  ++session;
+  // Those that wait for a change learn that it may not have reached the record.
+  for (const Pending& dropped : std::exchange(changes, {})) dropped.failed();
   core.feedback.InfoShow("登录已失效，请重新登录！");
   signedOut.Emit();
 }
@@ -124,7 +222,18 @@ void Account::RenewIfDue() {
   if (now - renewed < std::chrono::days(1)) return;
   core.saveData.SaveNum.at(kEnergy) = kStartingSaveNum[kEnergy];
   GrantAllowances(userother, now);
-  UpdateUserOther();
+  GameTable allowances;
+  allowances.score.reset();
+  GrantAllowances(allowances, now);
+  // Only these columns, so that what another device has spent meanwhile stands.
+  calls.Query<GameTable>(OwnRow(), {.prefix = kQueryFailed, .toast = kPushFailed},
+                         [this, allowances](const auto& rows) {
+                           if (rows.empty())
+                             return core.feedback.InfoShow(std::string(kPushFailed));
+                           calls.cloud.Update(
+                               GameTable::TABLENAME, rows.front().objectId.value_or(""), allowances,
+                               calls.Await({.prefix = kUpdateFailed, .toast = kPushFailed}, [] {}));
+                         });
 }
 
 }  // namespace vantrell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "core/core.h"
 #include "online/calls.h"
 
@@ -15,9 +17,18 @@ inline constexpr int kDailyEnergy = 300;
 /// The number in a decimal column; 0 when it holds none.
 int Amount(const CloudText& column);
 void AddAmount(CloudText& column, int change);
-/// Lowers the number by `cost`, down to 0: the backend takes no count below that, and a trade whose
-/// outcome came late may find its coins or trades spent meanwhile.
+/// Lowers the number by `cost`, down to 0: the backend takes no count below that, and another
+/// device may have spent the same coins or trades meanwhile.
 void Spend(CloudText& column, int cost);
+
+/// What is added to the counts of the record, and a score to add to its list.
+struct RecordChange {
+  int wulin = 0;
+  int trade = 0;
+  int point = 0;
+  int energy = 0;
+  std::string score;  // unless the list has it already
+};
 
 /// Who is signed in, and that account's record of currencies. Both last as long as the scene,
 /// unless the backend ends the session first.
@@ -35,17 +46,25 @@ class Account {
   /// for it again when it has failed to.
   bool RequireRecord();
 
-  /// Sends the whole record, as it is once its row has been found.
-  void UpdateUserOther();
+  /// Makes the change at once to `userother`, and then to the record as the backend has it, so
+  /// that what another device did stands; only the columns that it changes are sent. Changes go
+  /// one at a time. A change sent again under its `key` counts once. `stored` runs once the
+  /// backend has it, and `failed` when it may not.
+  void ChangeRecord(
+      RecordChange change, std::string key, std::function<void()> stored = [] {},
+      std::function<void()> failed = [] {});
   /// Sends the whole user row.
   void UpdateUser(std::function<void()> stored = [] {});
 
   std::string Name() const { return user.username.value_or(""); }
+  /// The coins that can be spent: those of trades under way are held aside.
+  int Coins() const { return std::max(Amount(userother.wulin) - heldCoins, 0); }
   /// The label that every place to spend coins has.
-  std::string CoinsText() const { return fmt::format("武林币：{}", Amount(userother.wulin)); }
+  std::string CoinsText() const { return fmt::format("武林币：{}", Coins()); }
 
   GameUser user;
   GameTable userother;
+  int heldCoins = 0;  // the prices and fees of trades whose outcome is not stored yet
   Signal<> signedIn;
   /// The session has ended, and the player has been told.
   Signal<> signedOut;
@@ -53,11 +72,22 @@ class Account {
  private:
   enum class Record { kMissing, kAskedFor, kHere };
 
+  struct Pending {
+    RecordChange change;
+    std::string key;
+    std::function<void()> stored;
+    std::function<void()> failed;
+  };
+
   CloudQuery OwnRow() const { return {.where = {{"username", Name()}}}; }
   void FetchRecord();
   void CreateRecord();
   void AdoptRecord(GameTable row);
   void RenewIfDue();
+  void SendChange();
+  /// Ends the change under way, learning from `record` what the backend holds, and sends the
+  /// next.
+  void ChangeDone(bool stored, const GameTable* record);
   void SignOut();
 
   Core& core;
@@ -65,6 +95,8 @@ class Account {
   bool isLogin = false;
   bool isFirstLogin = false;
   Record record = Record::kMissing;
+  std::deque<Pending> changes;  // the first is under way
+  int session = 0;              // grows at each sign-out, which drops the changes left
 };
 
 }  // namespace vantrell

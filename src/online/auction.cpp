@@ -18,11 +18,17 @@ constexpr std::string_view kResuming = "确认上次的交易中";
 constexpr const char* kListingUnknown =
     "网络中断，不知是否已上架。装备先由拍卖行保管，再打开拍卖行即可知晓！";
 constexpr const char* kPurchaseUnknown = "网络中断，不知是否已买下。再打开拍卖行即可知晓！";
+constexpr const char* kListingSignedOut = "装备先由拍卖行保管，重新登录后再打开拍卖行即可知晓！";
 
 // A listing under way is kept with its price text, its fee, the piece as a save holds it and its
-// score text; "held" once the piece has left the inventory. A purchase under way is kept as the
-// listing's row.
-Equip KeptPiece(const wire::Row& entry) { return FromJson<Equip>(entry.Text("piece")); }
+// score text. A purchase under way is kept as the listing's row. Both carry their hero's mark.
+std::optional<Equip> KeptPiece(const wire::Row& entry) {
+  try {
+    return FromJson<Equip>(entry.Text("piece"));
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+}
 
 std::optional<Listing> KeptListing(const wire::Row& entry) {
   TradeTable row;
@@ -39,17 +45,20 @@ void Present(auto& view, const Equip& piece) {
 }  // namespace
 
 Auction::Auction(Core& core, Calls& calls, Account& account, Descriptions& descriptions,
-                 const NetworkTime& networkTime)
+                 const NetworkTime& networkTime, SaveSlots& saves)
     : core(core),
       calls(calls),
       account(account),
       descriptions(descriptions),
       networkTime(networkTime),
+      saves(saves),
       PanelTrade(core.screen, "online/Auction"),
       sellList(core.screen, "online/SellList"),
       deal(core.screen, "online/Deal") {
   PanelTrade.refresh.OnTap([this] { CloudTradeOpen(true); });
   PanelTrade.sell.OnTap([this] { ShowSellList(); });
+  DefineListings();
+  DefinePurchases();
 }
 
 void Auction::Tick(float seconds) {
@@ -103,16 +112,9 @@ bool Auction::HasTradesLeft() {
 }
 
 void Auction::ResumeTrades() {
-  for (const wire::Row& entry : listings.Entries()) {
-    try {
-      List(entry, entry.Text("held").empty() ? FindUnheld(entry) : -1, {kResuming, kSaveFailed});
-    } catch (const FileError& error) {
-      LogError("A listing kept on this device cannot be read: {}", error.what());
-      listings.Forget(entry.Text("key"));
-    }
-  }
-  for (const wire::Row& entry : purchases.Entries()) Buy(entry, {kResuming, kDeleteFailed});
-  outbox.SendAgain();
+  listings.Resume({kResuming, kSaveFailed});
+  purchases.Resume({kResuming, kDeleteFailed});
+  outbox.SendAgain(true);
 }
 
 void Auction::ShowSellList() {
@@ -151,76 +153,72 @@ void Auction::ConfirmListing(int auctionindex) {
     return feedback.InfoShow("该装备已被交易过！！");
   }
   const int fee = std::max(price / 10, kLowestFee);
-  if (Amount(record.wulin) < fee) {
+  if (account.Coins() < fee) {
     return feedback.InfoShow(fmt::format("手续费不足，需要{}点手续费！", fee));
   }
   const Equip& piece = core.saveData.Equip.at(auctionindex);
-  const wire::Row entry = {{"key", NewRequestKey()},
-                           {"price", deal.AuctionInput.Text()},
-                           {"fee", std::to_string(fee)},
-                           {"piece", ToJson(piece)},
-                           {"score", General(piece.Score)}};
-  listings.Keep(entry);
-  List(entry, auctionindex, {"上架中", kSaveFailed});
+  listings.Begin({{"key", NewRequestKey()},
+                  {"price", deal.AuctionInput.Text()},
+                  {"fee", std::to_string(fee)},
+                  {"piece", ToJson(piece)},
+                  {"score", General(piece.Score)}},
+                 {"上架中", kSaveFailed});
 }
 
-// An answer that comes after the session has ended is left for the next one to ask again.
-void Auction::List(const wire::Row& entry, int auctionindex, CallTexts texts) {
-  const std::string key = entry.Text("key");
-  const TradeTable row = WriteListing(KeptPiece(entry), account.Name(), entry.Text("price"));
-  if (!listings.Send(key)) return;
-  const auto listed = [=, this](const std::string&) {
-    listings.Answered(key);
-    if (account.IsSignedIn()) Listed(entry, auctionindex);
+void Auction::DefineListings() {
+  TradeSteps& steps = listings.steps;
+  steps.isWhole = [](const wire::Row& entry) {
+    return KeptPiece(entry) && Amount(entry.Text("price")) > 0 && Amount(entry.Text("fee")) > 0;
   };
-  const auto failed = [=, this](const CloudFailure& failure) {
-    listings.Answered(key);
-    if (account.IsSignedIn()) ListingFailed(entry, auctionindex, failure);
-  };
-  calls.cloud.Create(TradeTable::TABLENAME, row, calls.Await(texts, listed, failed), key);
-}
-
-// The record changes only once the row is stored: a listing that fails costs nothing.
-void Auction::Listed(const wire::Row& entry, int auctionindex) {
-  GameTable& record = account.userother;
-  const int fee = Amount(entry.Text("fee"));
-  listings.Forget(entry.Text("key"));
-  core.feedback.InfoShow(fmt::format("扣除手续费{}", fee));
-  core.feedback.InfoShow("上架成功！");
-  record.score->push_back(entry.Text("score"));
-  if (auctionindex >= 0) RemovePiece(core.saveData, auctionindex);
-  Spend(record.wulin, fee);
-  Spend(record.trade, 1);
-  RefreshSellList();
-  deal.Hide();
-  account.UpdateUserOther();
-}
-
-// An ended session has a word of its own for the player.
-void Auction::ListingFailed(wire::Row entry, int auctionindex, const CloudFailure& failure) {
-  if (failure.LeavesOutcomeOpen()) {
-    if (auctionindex >= 0) {
-      RemovePiece(core.saveData, auctionindex);
-      entry.Put("held", "1");
-      listings.Keep(entry);
-      RefreshSellList();
-    }
-    deal.Hide();
-    if (failure.MayHaveActed()) calls.TellUnsure(kListingUnknown);
-    return;
-  }
-  listings.Forget(entry.Text("key"));
-  core.feedback.InfoShow("上架失败！");
-  if (!entry.Text("held").empty()) {
-    core.saveData.Equip.push_back(KeptPiece(entry));
+  // The piece leaves the slot before the listing can exist, so that it is never in both.
+  steps.holdAside = [this](const wire::Row& entry) {
+    const int index = FindPiece(*KeptPiece(entry));
+    if (index < 0) return;
+    RemovePiece(core.saveData, index);
+    saves.SaveInPlace();
     RefreshSellList();
-  }
+  };
+  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
+    calls.cloud.Create(
+        TradeTable::TABLENAME, WriteListing(*KeptPiece(entry), account.Name(), entry.Text("price")),
+        [heard](const std::string&, const CloudError& error) { heard(error); }, key);
+  };
+  // The record changes only once the row is stored: a listing that fails costs nothing.
+  steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
+    if (!saves.SaveInPlace()) return stored(false);
+    const int fee = Amount(entry.Text("fee"));
+    const auto changed = [this, stored, fee] {
+      stored(true);
+      core.feedback.InfoShow(fmt::format("扣除手续费{}", fee));
+      core.feedback.InfoShow("上架成功！");
+      RefreshSellList();
+      deal.Hide();
+      ShowCoins();
+    };
+    account.ChangeRecord({.wulin = -fee, .trade = -1, .score = entry.Text("score")},
+                         RecordKey(entry), changed, [stored] { stored(false); });
+  };
+  steps.giveBack = [this](const wire::Row& entry) {
+    const std::optional<Equip> piece = KeptPiece(entry);
+    if (!piece) return;
+    core.feedback.InfoShow("上架失败！");
+    if (FindPiece(*piece) >= 0) return;
+    core.saveData.Equip.push_back(*piece);
+    saves.SaveInPlace();
+    RefreshSellList();
+  };
+  // An ended session has a word of its own for the player.
+  steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
+    deal.Hide();
+    calls.TellUnsure(failure.MayHaveActed() ? kListingUnknown : kListingSignedOut);
+  };
 }
 
-int Auction::FindUnheld(const wire::Row& entry) const {
+int Auction::FindPiece(const Equip& piece) const {
+  const std::string stored = ToJson(piece);
   const std::vector<Equip>& pieces = core.saveData.Equip;
   for (int index = 0; index < std::ssize(pieces); ++index) {
-    if (!IsWorn(core.hero, index) && ToJson(pieces[index]) == entry.Text("piece")) return index;
+    if (ToJson(pieces[index]) == stored) return index;
   }
   return -1;
 }
@@ -232,50 +230,57 @@ void Auction::CloudTradeBuy(const Listing& listing) {
 
 void Auction::ConfirmPurchase(const Listing& listing) {
   if (!HasTradesLeft()) return;
-  if (Amount(account.userother.wulin) < listing.price) return core.feedback.InfoShow("货币不足！");
+  if (account.Coins() < listing.price) return core.feedback.InfoShow("货币不足！");
   TradeTable row = WriteListing(listing.piece, listing.seller, listing.num);
   row.objectId = listing.id;
-  Buy(purchases.EntryFor(row), {"购买中", kDeleteFailed});
+  purchases.Begin(purchases.EntryFor(row), {"购买中", kDeleteFailed});
 }
 
-void Auction::Buy(const wire::Row& entry, CallTexts texts) {
-  const std::string key = entry.Text("key");
-  const std::optional<Listing> listing = KeptListing(entry);
-  if (!listing) return purchases.Forget(key);
-  if (!purchases.Send(key)) return;
-  const auto bought = [this, key, listing = *listing] {
-    purchases.Answered(key);
-    if (!account.IsSignedIn()) return;
-    purchases.Forget(key);
-    Settle(listing);
+void Auction::DefinePurchases() {
+  TradeSteps& steps = purchases.steps;
+  steps.isWhole = [](const wire::Row& entry) { return KeptListing(entry).has_value(); };
+  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
+    calls.cloud.Delete(TradeTable::TABLENAME, entry.Text("objectId"), heard, key);
   };
-  const auto failed = [this, key](const CloudFailure& failure) {
-    purchases.Answered(key);
-    if (!account.IsSignedIn()) return;
-    if (failure.LeavesOutcomeOpen()) {
+  // The piece reaches the slot, and the seller's pay the device, before the price is paid.
+  steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
+    const Listing listing = *KeptListing(entry);
+    if (FindPiece(listing.piece) < 0) core.saveData.Equip.push_back(listing.piece);
+    if (!saves.SaveInPlace()) return stored(false);
+    const std::string mail = "sale " + listing.id;
+    outbox.Keep(SaleMail(listing), mail);
+    const auto paid = [this, stored, listing, mail] {
+      stored(true);
+      ShowCoins();
       deal.Hide();
-      if (failure.MayHaveActed()) calls.TellUnsure(kPurchaseUnknown);
-      return;
-    }
-    purchases.Forget(key);
-    core.feedback.InfoShow("购买失败！");
+      core.feedback.InfoShow(fmt::format("购买成功，扣除{}武林币！", listing.price));
+      outbox.Send(mail, {"更新购买信息中", kSaveFailed, "更新失败！"}, [this] {
+        core.feedback.InfoShow("更新成功！");
+        CloudTradeOpen(false);
+      });
+    };
+    account.ChangeRecord({.wulin = -listing.price, .trade = -1}, RecordKey(entry), paid,
+                         [stored] { stored(false); });
   };
-  calls.cloud.Delete(TradeTable::TABLENAME, listing->id, calls.Await(texts, bought, failed), key);
+  steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow("购买失败！"); };
+  steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
+    deal.Hide();
+    if (failure.MayHaveActed()) calls.TellUnsure(kPurchaseUnknown);
+  };
+  // Their prices are held aside, whichever hero bought, and so are the fees of listings.
+  purchases.changed.Connect([this] { HoldPrices(); });
+  listings.changed.Connect([this] { HoldPrices(); });
+  account.signedIn.Connect([this] { HoldPrices(); });
 }
 
-void Auction::Settle(const Listing& listing) {
-  core.saveData.Equip.push_back(listing.piece);
-  Spend(account.userother.wulin, listing.price);
-  Spend(account.userother.trade, 1);
-  account.UpdateUserOther();
+void Auction::HoldPrices() {
+  int held = 0;
+  for (const wire::Row& entry : purchases.Entries()) {
+    if (const std::optional<Listing> listing = KeptListing(entry)) held = Sum(held, listing->price);
+  }
+  for (const wire::Row& entry : listings.Entries()) held = Sum(held, Amount(entry.Text("fee")));
+  account.heldCoins = held;
   ShowCoins();
-  deal.Hide();
-  core.feedback.InfoShow(fmt::format("购买成功，扣除{}武林币！", listing.price));
-  outbox.Send(SaleMail(listing), "sale " + listing.id,
-              {"更新购买信息中", kSaveFailed, "更新失败！"}, [this] {
-                core.feedback.InfoShow("更新成功！");
-                CloudTradeOpen(false);
-              });
 }
 
 EmailTable Auction::SaleMail(const Listing& listing) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save_slots.h"
 #include "inventory/descriptions.h"
 #include "inventory/goods_rows.h"
 #include "online/journal.h"
@@ -44,12 +45,13 @@ struct DealPanel : ui::Panel {
 /// The market in which players sell each other equipment for martial coins. Deleting a listing's
 /// row is what buys it; the seller is paid by mail.
 ///
-/// A listing or a purchase whose answer is lost is kept until the backend tells its outcome: a
-/// piece that may be listed is held aside meanwhile, and opening the market asks again.
+/// A listing or a purchase is kept on the device until its effect is stored: a piece that may be
+/// listed is held aside meanwhile, out of the slot, and the price of a purchase out of reach.
+/// Opening the market asks again about what an earlier try left, in the slot that it began in.
 class Auction {
  public:
   Auction(Core& core, Calls& calls, Account& account, Descriptions& descriptions,
-          const NetworkTime& networkTime);
+          const NetworkTime& networkTime, SaveSlots& saves);
 
   /// With `wait` it is refused while the last load is recent.
   void CloudTradeOpen(bool wait);
@@ -70,16 +72,15 @@ class Auction {
   void RefreshSellList();
   void CloudTradeSell(int auctionindex);
   void ConfirmListing(int auctionindex);
-  void List(const wire::Row& entry, int auctionindex, CallTexts texts);
-  void Listed(const wire::Row& entry, int auctionindex);
-  void ListingFailed(wire::Row entry, int auctionindex, const CloudFailure& failure);
-  /// The piece of a listing that was kept from an earlier game, if this one has it.
-  int FindUnheld(const wire::Row& entry) const;
+  void DefineListings();
+  /// The index of that piece in this game, worn or not; -1 when it has none.
+  int FindPiece(const Equip& piece) const;
 
   void CloudTradeBuy(const Listing& listing);
   void ConfirmPurchase(const Listing& listing);
-  void Buy(const wire::Row& entry, CallTexts texts);
-  void Settle(const Listing& listing);
+  void DefinePurchases();
+  /// Sets aside the prices of the purchases under way, and the fees of the listings.
+  void HoldPrices();
   EmailTable SaleMail(const Listing& listing) const;
 
   Core& core;
@@ -87,9 +88,10 @@ class Auction {
   Account& account;
   Descriptions& descriptions;
   const NetworkTime& networkTime;
+  SaveSlots& saves;
   Outbox outbox{core, calls, account};
-  Journal listings{core.platform, account, "listing"};
-  Journal purchases{core.platform, account, "purchase"};
+  Journal listings{core.platform, calls, account, "listing", [this] { return saves.HeroMark(); }};
+  Journal purchases{core.platform, calls, account, "purchase", [this] { return saves.HeroMark(); }};
   AuctionPanel PanelTrade;
   SellListPanel sellList;
   DealPanel deal;

@@ -57,15 +57,22 @@ std::vector<Reward> DrawDungeonCards(const GameData& catalogue, int tier, Draws&
   return cards;
 }
 
-Dungeon::Dungeon(Core& core, Account& account, Battle& battle, Rewards& rewards)
+Dungeon::Dungeon(Core& core, Account& account, Battle& battle, Rewards& rewards, SaveSlots& saves)
     : core(core),
       account(account),
       battle(battle),
       rewards(rewards),
+      saves(saves),
       PanelFuben(core.screen, "副本",
                  fmt::format("每战以一敌四，消耗{}点精力。副本里生死不论，挑战前请先存档。",
                              kEnergyPerBattle)) {
   battle.results.dungeonWon.Connect([this](DungeonVictory victory) { FubenReward(victory); });
+  // What a victory won reaches the slot as it arrives.
+  core.grants.equipGiven.Connect([this] {
+    if (awaited == 0) return;
+    --awaited;
+    this->saves.SaveInPlace();
+  });
 }
 
 void Dungeon::ListNeeds(Needs& needs) {
@@ -88,18 +95,19 @@ void Dungeon::FubenOpen() {
 }
 
 void Dungeon::FubenChoose(int tier) {
-  CloudText& energy = account.userother.energy;
-  if (Amount(energy) < kEnergyPerBattle) return core.feedback.InfoShow("精力不足！");
+  if (Amount(account.userother.energy) < kEnergyPerBattle)
+    return core.feedback.InfoShow("精力不足！");
   if (!battle.Start(DungeonTerms(tier))) return;
-  AddAmount(energy, -kEnergyPerBattle);  // reaches the backend with the next push
+  account.ChangeRecord({.energy = -kEnergyPerBattle}, NewRequestKey());
   ShowEnergy();
 }
 
 void Dungeon::FubenReward(const DungeonVictory& victory) {
-  AddAmount(account.userother.point, victory.points);
-  AddAmount(account.userother.wulin, victory.coins);
-  account.UpdateUserOther();
-  rewards.Show(DrawDungeonCards(core.gameData, victory.tier, core.draws));
+  account.ChangeRecord({.wulin = victory.coins, .point = victory.points}, NewRequestKey());
+  const std::vector<Reward> cards = DrawDungeonCards(core.gameData, victory.tier, core.draws);
+  awaited = std::ssize(cards);
+  saves.SaveInPlace();
+  rewards.Show(cards);
 }
 
 void Dungeon::ShowEnergy() {

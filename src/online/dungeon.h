@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/battle.h"
+#include "core/save_slots.h"
 #include "inventory/offers.h"
 #include "inventory/rewards.h"
 #include "online/account.h"
@@ -18,7 +19,7 @@ std::vector<Reward> DrawDungeonCards(const GameData& catalogue, int tier, Draws&
 /// A ladder of fixed battles that cost the account's energy, and pay points, coins and equipment.
 class Dungeon {
  public:
-  Dungeon(Core& core, Account& account, Battle& battle, Rewards& rewards);
+  Dungeon(Core& core, Account& account, Battle& battle, Rewards& rewards, SaveSlots& saves);
   static void ListNeeds(Needs& needs);
 
   void FubenOpen();
@@ -32,7 +33,9 @@ class Dungeon {
   Account& account;
   Battle& battle;
   Rewards& rewards;
+  SaveSlots& saves;
   OffersPanel PanelFuben;
+  int awaited = 0;  // cards of the last victory whose pieces have not arrived yet
 };
 
 }  // namespace vantrell

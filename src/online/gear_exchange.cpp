@@ -18,11 +18,19 @@ std::vector<GearOffer> GearOffers(const GameData& catalogue) {
   return offers;
 }
 
-GearExchange::GearExchange(Core& core, Account& account)
+GearExchange::GearExchange(Core& core, Account& account, SaveSlots& saves)
     : core(core),
       account(account),
+      saves(saves),
       PanelDuiHuan(core.screen, "兑换装备",
-                   "换到的装备必是紫、红、橙三色之一。装备点数来自副本和宝库。") {}
+                   "换到的装备必是紫、红、橙三色之一。装备点数来自副本和宝库。") {
+  // A piece that was paid for reaches the slot as soon as it arrives.
+  core.grants.equipGiven.Connect([this] {
+    if (awaited == 0) return;
+    --awaited;
+    this->saves.SaveInPlace();
+  });
+}
 
 void GearExchange::OpenDuiHuan() {
   if (!account.RequireRecord()) return;
@@ -39,11 +47,16 @@ void GearExchange::OpenDuiHuan() {
 
 void GearExchange::DuiHuanEquip(const GearOffer& offer) {
   if (!IsNetworkReachability(core)) return;
-  CloudText& point = account.userother.point;
-  if (Amount(point) < offer.points) return core.feedback.InfoShow("装备点数不足！");
-  AddAmount(point, -offer.points);
-  account.UpdateUserOther();
-  core.grants.AddEquip(offer.pattern->Name, BandOf(kRarities, core.draws.Fraction()));
+  if (Amount(account.userother.point) < offer.points) {
+    return core.feedback.InfoShow("装备点数不足！");
+  }
+  const std::string rarity(BandOf(kRarities, core.draws.Fraction()));
+  account.ChangeRecord({.point = -offer.points}, NewRequestKey(),
+                       [this, name = offer.pattern->Name, rarity] {
+                         ++awaited;
+                         core.grants.AddEquip(name, rarity);
+                         ShowPoints();
+                       });
   ShowPoints();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save_slots.h"
 #include "inventory/offers.h"
 #include "online/account.h"
 
@@ -16,7 +17,7 @@ std::vector<GearOffer> GearOffers(const GameData& catalogue);
 /// Turns the account's equipment points into high-level pieces of the three best rarities.
 class GearExchange {
  public:
-  GearExchange(Core& core, Account& account);
+  GearExchange(Core& core, Account& account, SaveSlots& saves);
 
   void OpenDuiHuan();
 
@@ -26,7 +27,9 @@ class GearExchange {
 
   Core& core;
   Account& account;
+  SaveSlots& saves;
   OffersPanel PanelDuiHuan;
+  int awaited = 0;  // pieces paid for that have not arrived yet
 };
 
 }  // namespace vantrell

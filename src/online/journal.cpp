@@ -4,6 +4,64 @@
 
 namespace vantrell {
 
+void Journal::Begin(wire::Row entry, CallTexts texts) {
+  if (hero) entry.Put("hero", hero());
+  Keep(entry);
+  Send(entry, texts);
+}
+
+void Journal::Resume(CallTexts texts) {
+  for (const wire::Row& entry : Entries()) {
+    if (!IsMine(entry) || underWay.contains(entry.Text("key"))) continue;
+    if (entry.Text("key").empty() || !steps.isWhole(entry)) {
+      LogError("A {} kept on this device is damaged, and is dropped: {}", kind,
+               wire::Write({entry}));
+      steps.giveBack(entry);
+      Forget(entry.Text("key"));
+      continue;
+    }
+    Send(entry, texts);
+  }
+}
+
+bool Journal::IsMine(const wire::Row& entry) const {
+  const std::string owner = entry.Text("hero");
+  return !hero || owner.empty() || owner == hero();
+}
+
+void Journal::Send(const wire::Row& entry, CallTexts texts) {
+  const std::string key = entry.Text("key");
+  if (!underWay.insert(key).second) return;
+  steps.holdAside(entry);
+  steps.send(entry, key,
+             calls.Await(
+                 texts, [this, entry] { Heard(entry, std::nullopt); },
+                 [this, entry](const CloudFailure& failure) { Heard(entry, failure); }));
+}
+
+// An outcome that comes after the session has ended is left for the next one to ask again.
+void Journal::Heard(const wire::Row& entry, const CloudError& outcome) {
+  const std::string key = entry.Text("key");
+  if (outcome && outcome->LeavesOutcomeOpen()) {
+    underWay.erase(key);
+    return steps.tellOpen(entry, *outcome);
+  }
+  if (!account.IsSignedIn()) {
+    underWay.erase(key);
+    return;
+  }
+  if (outcome) {
+    steps.giveBack(entry);
+    Forget(key);
+    underWay.erase(key);
+    return;
+  }
+  steps.storeOutcome(entry, [this, key](bool stored) {
+    if (stored) Forget(key);
+    underWay.erase(key);
+  });
+}
+
 void Journal::Keep(const wire::Row& entry) {
   wire::Rows entries = Entries();
   const std::string key = entry.Text("key");
@@ -27,28 +85,36 @@ wire::Rows Journal::Entries() const {
   const std::string text = platform.preferences.GetString(Preference());
   try {
     return text.empty() ? wire::Rows() : wire::ReadAnswer(text);
-  } catch (const wire::Refusal& refusal) {
-    LogError("The requests kept as {} cannot be read: {}", kind, refusal.what());
+  } catch (const wire::Refusal&) {
+    // Set aside as it is, so that it is told once and the next trades can be kept. It is not an
+    // answer, so the reader's words about it are beside the point.
+    LogError("The {} entries kept on this device cannot be read, and are set aside as \"{}\"", kind,
+             Preference() + " damaged");
+    platform.preferences.SetString(Preference() + " damaged", text);
+    platform.preferences.SetString(Preference(), "");
     return {};
   }
 }
 
-wire::Row Journal::EntryFor(const CloudTable& row) {
+wire::Row Journal::EntryFor(const CloudTable& row) const {
   for (wire::Row& entry : Entries()) {
     if (entry.Text("objectId") == row.objectId) return std::move(entry);
   }
   wire::Row entry = {{"key", NewRequestKey()}};
   row.write(entry, true);
-  Keep(entry);
   return entry;
 }
 
 std::string Journal::Preference() const {
-  return fmt::format("{} {} {}", kind, platform.settings.cloudServer, account.Name());
+  // An address written with or without its last slash names the same server.
+  std::string_view server = platform.settings.cloudServer;
+  while (server.ends_with('/')) server.remove_suffix(1);
+  return fmt::format("{} {} {}", kind, server, account.Name());
 }
 
 void Journal::Store(const wire::Rows& entries) {
   platform.preferences.SetString(Preference(), wire::Write(entries));
+  changed.Emit();
 }
 
 }  // namespace vantrell

@@ -22,11 +22,13 @@ Mailbox::Mailbox(Core& core, Calls& calls, Account& account)
       calls(calls),
       account(account),
       PanelEmail(core.screen, "online/Mailbox"),
-      letter(core.screen, "online/Mail") {}
+      letter(core.screen, "online/Mail") {
+  DefineMarks();
+}
 
 void Mailbox::Open() {
   if (!account.RequireRecord()) return;
-  for (const wire::Row& entry : marks.Entries()) Mark(entry, {"确认上次的邮件中", kUpdateFailed});
+  marks.Resume({"确认上次的邮件中", kUpdateFailed});
   const auto loaded = [this](const std::vector<EmailTable>& rows) {
     emails = rows;
     std::erase_if(emails, [](const EmailTable& mail) { return !mail.objectId; });
@@ -61,47 +63,51 @@ void Mailbox::EmailConfim(const EmailTable& mail) {
 
   EmailTable read = mail;
   read.isnew.emplace("0");
-  Mark(marks.EntryFor(read), {"更新邮件数据中", kUpdateFailed});
+  marks.Begin(marks.EntryFor(read), {"更新邮件数据中", kUpdateFailed});
 }
 
-void Mailbox::Mark(const wire::Row& entry, CallTexts texts) {
-  const std::string key = entry.Text("key");
-  const EmailTable read = KeptMail(entry);
-  if (!marks.Send(key)) return;
-  // An answer that comes after the session has ended is left for the next one to ask again.
-  const auto marked = [this, key, read] {
-    marks.Answered(key);
-    if (!account.IsSignedIn()) return;
-    marks.Forget(key);
-    Collect(read);
-    account.UpdateUserOther();
-    std::ranges::replace(emails, read.objectId, read, &EmailTable::objectId);
-    ShowInbox();
-    letter.remove.SetEnabled(true);
-    Open();
+void Mailbox::DefineMarks() {
+  TradeSteps& steps = marks.steps;
+  steps.isWhole = [](const wire::Row& entry) { return KeptMail(entry).objectId.has_value(); };
+  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
+    const EmailTable read = KeptMail(entry);
+    calls.cloud.Update("EmailTable", *read.objectId, read, heard, key);
   };
-  const auto failed = [this, key](const CloudFailure& failure) {
-    marks.Answered(key);
-    if (!account.IsSignedIn()) return;
-    if (failure.LeavesOutcomeOpen()) {
-      if (failure.MayHaveActed())
-        calls.TellUnsure("网络中断，不知邮件是否已领取。再打开邮件即可知晓！");
-      return;
+  // The coins are the record's once the backend has them there, and only then is the mark
+  // forgotten.
+  steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
+    const EmailTable read = KeptMail(entry);
+    const auto collected = [this, stored, read] {
+      stored(true);
+      for (const std::string& count : Coins(read)) {
+        core.feedback.InfoShow(fmt::format("获得{}武林币", Trim(count)));
+      }
+      std::ranges::replace(emails, read.objectId, read, &EmailTable::objectId);
+      ShowInbox();
+      letter.remove.SetEnabled(true);
+      Open();
+    };
+    int coins = 0;
+    for (const std::string& count : Coins(read)) coins = Sum(coins, Amount(count));
+    account.ChangeRecord({.wulin = coins}, RecordKey(entry), collected,
+                         [stored] { stored(false); });
+  };
+  steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow("更新失败！"); };
+  steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
+    if (failure.MayHaveActed()) {
+      calls.TellUnsure("网络中断，不知邮件是否已领取。再打开邮件即可知晓！");
     }
-    marks.Forget(key);
-    core.feedback.InfoShow("更新失败！");
   };
-  calls.cloud.Update("EmailTable", *read.objectId, read, calls.Await(texts, marked, failed), key);
 }
 
-void Mailbox::Collect(const EmailTable& mail) {
-  if (!mail.itemname || !mail.itemnum) return;
+std::vector<std::string> Mailbox::Coins(const EmailTable& mail) {
+  std::vector<std::string> counts;
+  if (!mail.itemname || !mail.itemnum) return counts;
   for (std::size_t i = 0; i < std::min(mail.itemname->size(), mail.itemnum->size()); ++i) {
     const std::string& count = (*mail.itemnum)[i];
-    if ((*mail.itemname)[i] != "武林币" || Amount(count) <= 0) continue;
-    AddAmount(account.userother.wulin, Amount(count));
-    core.feedback.InfoShow(fmt::format("获得{}武林币", Trim(count)));
+    if ((*mail.itemname)[i] == "武林币" && Amount(count) > 0) counts.push_back(count);
   }
+  return counts;
 }
 
 void Mailbox::Delete(const std::string& id) {

@@ -19,9 +19,9 @@ struct MailPanel : ui::Panel {
   ui::CloseButton close{this};
 };
 
-/// The account's mail. Opening one for the first time collects the coins attached to it. A mark
-/// whose answer is lost is kept, and asked again when the mailbox next opens, so that the coins
-/// arrive once.
+/// The account's mail. Opening one for the first time collects the coins attached to it. A mark is
+/// kept until its coins are in the record, and asked again when the mailbox next opens, so that
+/// the coins arrive once.
 class Mailbox {
  public:
   Mailbox(Core& core, Calls& calls, Account& account);
@@ -31,8 +31,9 @@ class Mailbox {
  private:
   void ShowInbox();
   void EmailConfim(const EmailTable& mail);
-  void Mark(const wire::Row& entry, CallTexts texts);
-  void Collect(const EmailTable& mail);
+  void DefineMarks();
+  /// The counts of the mail's coins, as they are written.
+  static std::vector<std::string> Coins(const EmailTable& mail);
   void Delete(const std::string& id);
 
   Core& core;
@@ -41,7 +42,7 @@ class Mailbox {
   MailboxPanel PanelEmail;
   MailPanel letter;
   std::vector<EmailTable> emails;
-  Journal marks{core.platform, account, "collect"};
+  Journal marks{core.platform, calls, account, "collect"};
 };
 
 }  // namespace vantrell

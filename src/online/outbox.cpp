@@ -3,50 +3,56 @@
 namespace vantrell {
 
 Outbox::Outbox(Core& core, Calls& calls, Account& account)
-    : feedback(core.feedback),
-      calls(calls),
-      account(account),
-      unsent(core.platform, account, "outbox") {
-  account.signedIn.Connect([this] { SendAgain(); });
+    : feedback(core.feedback), calls(calls), unsent(core.platform, calls, account, "outbox") {
+  unsent.steps.isWhole = [](const wire::Row& kept) { return !kept.Text("account").empty(); };
+  unsent.steps.send = [this](const wire::Row& kept, const std::string& key, Cloud::Done heard) {
+    EmailTable mail;
+    mail.readFields(kept);
+    this->calls.cloud.Create(
+        "EmailTable", mail, [heard](const std::string&, const CloudError& error) { heard(error); },
+        key);
+  };
+  unsent.steps.storeOutcome = [this](const wire::Row& kept, const TradeSteps::Stored& stored) {
+    stored(true);
+    const auto told = waiting.extract(kept.Text("key"));
+    if (told) told.mapped().stored();
+  };
+  // A mail that the backend refuses would be refused again.
+  unsent.steps.giveBack = [this](const wire::Row& kept) {
+    const auto told = waiting.extract(kept.Text("key"));
+    if (told && !told.mapped().refused.empty()) feedback.InfoShow(told.mapped().refused);
+  };
+  // One that may have been stored is not said to have failed.
+  unsent.steps.tellOpen = [this](const wire::Row& kept, const CloudFailure& failure) {
+    const auto told = waiting.extract(kept.Text("key"));
+    if (told && failure.MayHaveActed()) {
+      this->calls.TellUnsure("网络中断，不知货款是否已寄给卖家。再打开拍卖行即可知晓！");
+    }
+  };
+  account.signedIn.Connect([this] { SendAgain(false); });
 }
 
-void Outbox::Send(const EmailTable& mail, const std::string& key, CallTexts texts,
-                  std::function<void()> stored) {
+void Outbox::Keep(const EmailTable& mail, const std::string& key) {
   wire::Row kept = {{"key", key}};
   mail.write(kept, false);
   unsent.Keep(kept);
-  Deliver(kept, texts, std::move(stored));
 }
 
-void Outbox::SendAgain() {
-  for (const wire::Row& kept : unsent.Entries()) Deliver(kept, {.prefix = kSaveFailed}, [] {});
+void Outbox::Send(const std::string& key, CallTexts texts, std::function<void()> stored) {
+  for (const wire::Row& kept : unsent.Entries()) {
+    if (kept.Text("key") != key) continue;
+    waiting[key] = {std::string(texts.toast), std::move(stored)};
+    unsent.Send(kept, {texts.busy, texts.prefix});
+  }
 }
 
-void Outbox::Deliver(const wire::Row& kept, CallTexts texts, std::function<void()> stored) {
-  const std::string key = kept.Text("key");
-  // An answer that comes after the session has ended is left for the next one to ask again.
-  const auto delivered = [this, key, stored](const std::string&) {
-    if (!account.IsSignedIn()) return;
-    unsent.Forget(key);
-    stored();
-  };
-  // A mail that the backend refuses would be refused again. One that may have been stored is not
-  // said to have failed.
-  const auto failed = [this, key, refused = texts.toast](const CloudFailure& failure) {
-    if (!account.IsSignedIn()) return;
-    if (failure.LeavesOutcomeOpen()) {
-      if (failure.MayHaveActed() && !refused.empty()) {
-        calls.TellUnsure("网络中断，不知货款是否已寄给卖家。再打开拍卖行即可知晓！");
-      }
-      return;
-    }
-    unsent.Forget(key);
-    if (!refused.empty()) feedback.InfoShow(std::string(refused));
-  };
-  EmailTable mail;
-  mail.readFields(kept);
-  calls.cloud.Create("EmailTable", mail, calls.Await({texts.busy, texts.prefix}, delivered, failed),
-                     key);
+void Outbox::SendAgain(bool tell) {
+  for (const wire::Row& kept : unsent.Entries()) {
+    if (tell)
+      waiting.try_emplace(kept.Text("key"),
+                          Told{{}, [this] { feedback.InfoShow("货款已寄给卖家！"); }});
+  }
+  unsent.Resume({.prefix = kSaveFailed});
 }
 
 }  // namespace vantrell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "online/journal.h"
 
 namespace vantrell {
@@ -10,19 +12,22 @@ class Outbox {
  public:
   Outbox(Core& core, Calls& calls, Account& account);
 
+  /// Keeps the mail under its key, to be sent by `Send` or by the next `SendAgain`.
+  void Keep(const EmailTable& mail, const std::string& key);
   /// `texts.toast` is said if the backend refuses the mail.
-  void Send(const EmailTable& mail, const std::string& key, CallTexts texts,
-            std::function<void()> stored);
-  /// Quietly, all that is left from earlier tries.
-  void SendAgain();
+  void Send(const std::string& key, CallTexts texts, std::function<void()> stored);
+  /// All that is left from earlier tries. With `tell`, a mail that is stored is told.
+  void SendAgain(bool tell);
 
  private:
-  void Deliver(const wire::Row& kept, CallTexts texts, std::function<void()> stored);
-
   Feedback& feedback;
   Calls& calls;
-  const Account& account;
   Journal unsent;
+  struct Told {
+    std::string refused;  // said if the backend refuses the mail
+    std::function<void()> stored;
+  };
+  std::map<std::string, Told> waiting;  // by key, for mail that somebody waits for
 };
 
 }  // namespace vantrell

@@ -10,12 +10,12 @@ namespace {
 /// An offer that holds the word gives as many as the rest of its text says.
 struct Currency {
   std::string_view word;
-  CloudText GameTable::*column;
+  int RecordChange::*column;
   const char* picture;
 };
 
-constexpr Currency kCurrencies[] = {{"装备点数", &GameTable::point, "7Close"},
-                                    {"精力", &GameTable::energy, "Item运动饮料"}};
+constexpr Currency kCurrencies[] = {{"装备点数", &RecordChange::point, "7Close"},
+                                    {"精力", &RecordChange::energy, "Item运动饮料"}};
 
 /// Null for the offer of an item.
 const Currency* CurrencyOf(std::string_view offer) {
@@ -26,10 +26,11 @@ const Currency* CurrencyOf(std::string_view offer) {
 
 }  // namespace
 
-TreasureHouse::TreasureHouse(Core& core, Calls& calls, Account& account)
+TreasureHouse::TreasureHouse(Core& core, Calls& calls, Account& account, SaveSlots& saves)
     : core(core),
       calls(calls),
       account(account),
+      saves(saves),
       PanelBaoku(core.screen, "宝库", "武林币可以靠闯副本和在拍卖行卖装备得到。") {}
 
 void TreasureHouse::ListNeeds(Needs& needs) { needs.Add(Needs::kItem, "运动饮料"); }
@@ -61,23 +62,26 @@ void TreasureHouse::AddOffer(const std::string& offer, int price) {
 
 void TreasureHouse::DuiHuanBaoku(const std::string& offer, int price) {
   if (!IsNetworkReachability(core)) return;
-  GameTable& record = account.userother;
-  if (Amount(record.wulin) < price) return core.feedback.InfoShow("武林币不足！");
+  if (account.Coins() < price) return core.feedback.InfoShow("武林币不足！");
   const Currency* currency = CurrencyOf(offer);
   const std::string count = currency ? ReplaceAll(offer, currency->word, "") : "";
   if (currency ? Amount(count) <= 0 : core.lookups.WhatItem(offer) < 0) {
     return core.feedback.InfoShow("该商品暂时无法兑换！");
   }
 
-  AddAmount(record.wulin, -price);
-  account.UpdateUserOther();
-  if (currency) {
-    AddAmount(record.*currency->column, Amount(count));
-    core.feedback.InfoShow(fmt::format("{}+{}", currency->word, count));
-    account.UpdateUserOther();
-  } else {
-    core.grants.AddItem(offer, 1);
-  }
+  RecordChange change = {.wulin = -price};
+  if (currency) change.*currency->column = Amount(count);
+  // What is bought reaches the slot as soon as it is paid for.
+  const auto paid = [this, offer, currency, count] {
+    if (currency) {
+      core.feedback.InfoShow(fmt::format("{}+{}", currency->word, count));
+    } else {
+      core.grants.AddItem(offer, 1);
+      saves.SaveInPlace();
+    }
+    PanelBaoku.purse.SetText(account.CoinsText());
+  };
+  account.ChangeRecord(change, NewRequestKey(), paid);
   PanelBaoku.purse.SetText(account.CoinsText());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save_slots.h"
 #include "inventory/offers.h"
 #include "online/account.h"
 
@@ -8,7 +9,7 @@ namespace vantrell {
 /// The operator's offers for martial coins: equipment points, dungeon energy, or an item.
 class TreasureHouse {
  public:
-  TreasureHouse(Core& core, Calls& calls, Account& account);
+  TreasureHouse(Core& core, Calls& calls, Account& account, SaveSlots& saves);
   static void ListNeeds(Needs& needs);
 
   void BaokuOpen();
@@ -20,6 +21,7 @@ class TreasureHouse {
   Core& core;
   Calls& calls;
   Account& account;
+  SaveSlots& saves;
   OffersPanel PanelBaoku;
 };
 

@@ -70,6 +70,7 @@ std::string ReadFile(const Path& file) {
 }
 
 void WriteFile(const Path& file, std::string_view content) {
+  if (isWriteDone && !isWriteDone(file)) return;
   const Path folder = fs::absolute(file).parent_path();
   std::error_code ignored;
   fs::create_directories(folder, ignored);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ std::string ReadFile(const Path& file);
 /// Replaces the file in one step, durably: whatever happens, it holds all of the old content or
 /// all of the new. Throws `FileError`.
 void WriteFile(const Path& file, std::string_view content);
+
+/// A fault point for tests of a program that stops: when it is set, each write asks it first, and
+/// one that it refuses is left undone, as if the program had ended before it.
+inline std::function<bool(const Path& file)> isWriteDone;
 
 /// The names of the files directly inside a folder, in the folder's own order.
 std::vector<std::string> ListFiles(const Path& folder);

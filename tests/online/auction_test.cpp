@@ -26,6 +26,7 @@ class AuctionTest : public SignedInTest {
     for (Player* trader : {&player, &bob}) {
       while (!Pieces(*trader).empty()) RemovePiece(trader->GameCore().saveData, 0);
       RecordOf(*trader).wulin = std::to_string(kPurse);
+      StoreRecord(*trader);
     }
   }
 
@@ -133,15 +134,17 @@ TEST_F(LongAuctionTest, CoinsPiecesAndMailAddUpWhicheverRequestFails) {
     const Equip piece = Find();
     const int coins = Coins(player);
     RecordOf(player).trade = RecordOf(bob).trade = "20";  // a new day for each sale
+    StoreRecord(player);
+    StoreRecord(bob);
     step(
-        network, 4, [&] { Offer(piece); },
+        network, 5, [&] { Offer(piece); },
         [&] { return Pieces(player).empty() && StoredRows<TradeTable>(bob).size() == 1; });
     step(
-        other.network, 6, [&] { Buy(bob, piece); },
+        other.network, 7, [&] { Buy(bob, piece); },
         [&] { return std::ssize(Pieces(bob)) == found; });
     OpenFromMenu(bob, "拍卖行");  // which sends again a mail that is left
     step(
-        network, 5, [&] { CollectMail(); }, [&] { return Coins(player) > coins; });
+        network, 6, [&] { CollectMail(); }, [&] { return Coins(player) > coins; });
     return sent;
   };
 
@@ -198,7 +201,7 @@ TEST_F(LongAuctionTest, MailThatWasUnderWayWhenTheSceneEndedIsStoredOnce) {
     Offer(piece);
     OpenFromMenu(bob, "拍卖行");
     bob.Tap("buy", piece.Name);
-    other.network.FailRequest(3, mishap);  // after the delete and the push's lookup
+    other.network.FailRequest(5, mishap);  // after the delete and the record's change
     bob.Tap("确认购买");
     bob.WaitUntil([&] { return bob.Sees("更新购买信息中"); });
     bob.Game().exits.BackStart();
@@ -208,6 +211,7 @@ TEST_F(LongAuctionTest, MailThatWasUnderWayWhenTheSceneEndedIsStoredOnce) {
     LogInAs(bob, "bob");
     EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(found));
     RecordOf(bob).wulin = std::to_string(kPrice);
+    StoreRecord(bob);
   }
   const int sent = other.network.Sent();
   OpenFromMenu(bob, "拍卖行");
@@ -264,10 +268,6 @@ TEST_F(AuctionTest, ATradeLeftUnsureOutlivesTheEndOfASession) {
     database.Run("DELETE FROM tokens WHERE account = (SELECT id FROM accounts WHERE username = ?)",
                  {name});
   };
-  for (Player* trader : {&player, &bob}) {
-    trader->Game().account.UpdateUserOther();
-    trader->WaitForAnswers();
-  }
   const auto reopen = [&](Player& trader, const char* name) {
     OpenFromMenu(trader, "拍卖行");
     EXPECT_THAT(trader.Screen(), Shows("登录已失效，请重新登录！"));
@@ -296,22 +296,64 @@ TEST_F(AuctionTest, ATradeLeftUnsureOutlivesTheEndOfASession) {
   EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(1));
 }
 
-// Coins and trades may have been spent while the outcome was unknown; the record still uploads.
-TEST_F(AuctionTest, ATradeSettledLateCostsNoMoreThanIsLeft) {
+TEST_F(AuctionTest, WhatIsLeftUnsureIsToldWhereItStands) {
   const Equip piece = Find();
-  Offer(piece);
-  RecordOf(bob).trade = "1";
+  OpenFromMenu(player, "拍卖行");
+  player.Tap("出售装备");
+  player.Tap(piece.Name);
+  player.Type("price", std::to_string(kPrice));
+  // The session ends meanwhile.
+  server::Database(server.database)
+      .Run("DELETE FROM tokens WHERE account = (SELECT id FROM accounts WHERE username = 'ann')");
+  TapAndWait(player, "上架");
+  EXPECT_THAT(player.Screen(), ShowsAll("登录已失效，请重新登录！",
+                                        "装备先由拍卖行保管，重新登录后再打开拍卖行即可知晓！"));
+  EXPECT_FALSE(player.CanTap(piece.Name));
+  Shot("auction-signed-out");
+  player.Wait(2);
+  LogInAs(player, "ann");
+  player.Wait(2);
+  OpenFromMenu(player, "拍卖行");
+  EXPECT_THAT(player.Screen(), Shows("上架成功！"));
+
   OpenFromMenu(bob, "拍卖行");
   bob.Tap("buy", piece.Name);
-  other.network.FailRequest(1, Mishap::kAnswerLost);
+  other.network.FailRequest(5, Mishap::kAnswerLost);  // the mail, after the record's change
   TapAndWait(bob, "确认购买");
-  RecordOf(bob).trade = "0";
-  RecordOf(bob).wulin = std::to_string(kPrice - 1);
+  EXPECT_THAT(bob.Screen(), Shows("不知货款是否已寄给卖家。再打开拍卖行即可知晓！"));
   OpenFromMenu(bob, "拍卖行");
+  EXPECT_THAT(bob.Screen(), Shows("货款已寄给卖家！"));
+  EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(1));
+}
+
+// The price of a purchase under way cannot be spent elsewhere meanwhile; a refusal gives it back,
+// and the purchase, once known, costs it in full.
+TEST_F(AuctionTest, APriceUnderWayIsHeldAsideAndPaidOnce) {
+  const Equip piece = Find();
+  const Equip second = Find("orange");
+  Offer(piece);
+  Offer(second);
+  RecordOf(bob).wulin = std::to_string(2 * kPrice + 10);
+  StoreRecord(bob);
+  server.Operate({"offers", "精力50=11"});
+  other.network.FailRequest(2);  // after the market's own query
+  Buy(bob, second);
+  other.network.FailRequest(1);  // asked again when the market opens
+  other.network.FailRequest(3, Mishap::kAnswerLost);
+  Buy(bob, piece);
+  EXPECT_THAT(bob.Screen(), ShowsAll("不知是否已买下", "武林币：10"));
+  bob.Tap("close");
+  OpenFromMenu(bob, "宝库");
+  TapAndWait(bob, "兑换", "精力50");
+  EXPECT_THAT(bob.Screen(), ShowsAll("武林币不足！", "武林币：10"));
+
+  Buy(player, second);
+  EXPECT_THAT(player.Screen(), Shows("购买成功"));
+  OpenFromMenu(bob, "拍卖行");
+  EXPECT_THAT(bob.Screen(), ShowsAll("购买成功，扣除120武林币！", "购买失败！", "武林币：130"));
   EXPECT_THAT(Pieces(bob), SizeIs(1));
-  EXPECT_THAT(bob.Screen(), Not(Shows("数据上传失败！")));
-  EXPECT_EQ(StoredRecordOf(bob).trade, "0");
-  EXPECT_EQ(StoredRecordOf(bob).wulin, "0");
+  EXPECT_EQ(StoredRecordOf(bob).wulin, "130");
+  EXPECT_EQ(StoredRecordOf(bob).trade, "19");
 }
 
 TEST_F(AuctionTest, AListingIsCheckedBeforeItCostsAnything) {
@@ -334,14 +376,17 @@ TEST_F(AuctionTest, AListingIsCheckedBeforeItCostsAnything) {
   expectToast("110", "手续费不足，需要11点手续费！");
   Shot("price");
   record().trade = "0";
+  StoreRecord(player);
   expectToast("109", "已达到今日的交易上限！");
   record().trade = "1";
+  StoreRecord(player);
   expectToast("109", "上架成功！");
   EXPECT_EQ(player.Text("purse"), "武林币：0");
   player.Wait(1);
   Shot("sell-list");
 
   record().trade = "1";
+  StoreRecord(player);
   Pieces(player).push_back(piece);
   Offer(piece);
   EXPECT_THAT(player.Screen(), Shows("该装备已被交易过！！"));
@@ -350,6 +395,7 @@ TEST_F(AuctionTest, AListingIsCheckedBeforeItCostsAnything) {
   Find();
   Pieces(player).back().Effect = std::string(600, '!');
   record().wulin = "100";
+  StoreRecord(player);
   player.Wait(1);
   Offer(Pieces(player).back());
   EXPECT_THAT(player.Screen(), AllOf(Shows("上架失败！"), Not(Shows("扣除手续费"))));
@@ -378,6 +424,8 @@ TEST_F(AuctionTest, ALateOrPoorBuyerPaysNothing) {
   player.Tap("确认购买");
   EXPECT_THAT(player.Screen(), Shows("货币不足！"));
   record().wulin = RecordOf(bob).wulin = std::to_string(price);
+  StoreRecord(player);
+  StoreRecord(bob);
   Buy(bob, piece);
   TapAndWait(player, "确认购买");
   EXPECT_THAT(player.Screen(), Shows("购买失败！"));

@@ -123,8 +123,7 @@ TEST_F(LoginTest, OnlyTheFirstLoginOfALaterDayRenewsTheAllowances) {
   GameTable& spent = RecordOf(player);
   spent.trade = spent.energy = spent.wulin = "1";
   spent.score = wire::Texts(11, "7");
-  account().UpdateUserOther();
-  player.WaitForAnswers();
+  StoreRecord(player);
   core().saveData.SaveNum[kEnergy] = 5;
 
   for (const int days : {0, -1, 1}) {
@@ -163,8 +162,7 @@ TEST_F(LoginTest, AFirstLoginKeepsARecordThatIsThereAndALaterOneMakesAMissingOne
   TapAndWait(player, "登录");
   EXPECT_THAT(player.Screen(), Shows("上传失败！"));
   RecordOf(player).wulin = "77";
-  account().UpdateUserOther();
-  player.WaitForAnswers();
+  StoreRecord(player);
   ComeBack(0);
   EXPECT_EQ(RecordOf(player).wulin, "77");
 

@@ -20,6 +20,13 @@ std::vector<Row> StoredRows(Player& player, const char* table = Row::TABLENAME) 
 
 inline GameTable StoredRecordOf(Player& player) { return StoredRows<GameTable>(player).at(0); }
 
+/// Stores the record as the player's device has it, whole, as if the backend had always had it.
+inline void StoreRecord(Player& player) {
+  player.Game().cloud.Update(GameTable::TABLENAME, StoredRecordOf(player).objectId.value_or(""),
+                             RecordOf(player), [](const CloudError&) {});
+  player.WaitForAnswers();
+}
+
 /// Stores a row that the game itself would not write, and the server would not take: straight
 /// into its database.
 inline void Plant(TestServer& server, const char* table, const CloudTable& row) {

@@ -30,6 +30,7 @@ TEST_F(SpendingTest, ANewBackendHasANoticeAndOffersThatTheGameKnows) {
   EXPECT_THAT(player.Screen(), Shows("欢迎来到江湖！"));
   Shot("notice");
   record().wulin = "100000";
+  StoreRecord(player);
   OpenFromMenu(player, "宝库");
   Shot("treasure-house");
   for (const ControllerTable& row : StoredRows<ControllerTable>(player)) {
@@ -43,6 +44,7 @@ TEST_F(SpendingTest, TheTreasureHouseChargesOnlyForWhatItGives) {
   server.Operate(
       {"offers", "精力50=4", "装备点数100=3", "寻宝券=3", "不存在的宝贝=1", "精力很多=1"});
   record().energy = "290";
+  StoreRecord(player);
   const int tickets = core().lookups.ItemNum("寻宝券");
   OpenFromMenu(player, "宝库");
   const std::array<const char*, 3> kPurchases[] = {
@@ -65,6 +67,7 @@ TEST_F(SpendingTest, TheTreasureHouseChargesOnlyForWhatItGives) {
 
 TEST_F(DungeonTest, EveryTierCostsEnergyAndPaysPointsCoinsAndCards) {
   record().energy = "29";
+  StoreRecord(player);
   OpenFromMenu(player, "副本");
   Shot("dungeon");
   int tier = 0;
@@ -124,6 +127,7 @@ TEST(GearOffersTest, WeaponsBeginTenLevelsLaterAndCostDouble) {
 TEST_F(SpendingTest, PointsBuyAPieceOfADrawnRarity) {
   const GearOffer offer = GearOffers(core().gameData).at(0);
   record().point = std::to_string(offer.points);
+  StoreRecord(player);
   player.Tap("close");
   TalkTo(player, "百晓生", "兑换装备");
   player.Skip();

@@ -1,0 +1,355 @@
+#include "core/envelope.h"
+#include "core/slot_files.h"
+#include "core/stored_form.h"
+#include "inventory/wearing.h"
+#include "signed_in_test.h"
+
+namespace vantrell {
+namespace {
+
+using testing::SizeIs;
+
+constexpr int kPurse = 10000;
+constexpr int kPrice = 120;
+constexpr int kFee = 12;
+
+std::vector<Equip>& Pieces(Player& player) { return player.GameCore().saveData.Equip; }
+
+void SaveAs(Player& player, const std::string& slot) {
+  OpenFromMenu(player, "存档读档");
+  player.Type("slotName", slot);
+  player.Tap("保存");
+  player.Tap("close");
+}
+
+void Offer(Player& seller, const Equip& piece) {
+  OpenFromMenu(seller, "拍卖行");
+  if (!seller.CanTap("出售装备")) return;
+  seller.Tap("出售装备");
+  if (!seller.CanTap(piece.Name)) return;  // held aside, or listed already
+  seller.Tap(piece.Name);
+  seller.Type("price", std::to_string(kPrice));
+  TapAndWait(seller, "上架");
+}
+
+void Buy(Player& buyer, const Equip& piece) {
+  OpenFromMenu(buyer, "拍卖行");
+  if (!buyer.CanTap("buy", piece.Name)) return;
+  buyer.Tap("buy", piece.Name);
+  TapAndWait(buyer, "确认购买");
+}
+
+void CollectMail(Player& player) {
+  OpenFromMenu(player, "邮件");
+  if (player.CanTap("未读")) TapAndWait(player, "未读");
+}
+
+bool Holds(const std::vector<Equip>& pieces, const Equip& piece) {
+  return std::ranges::count(pieces, piece.Score, &Equip::Score) > 0;
+}
+
+/// A game on a data folder that outlives it, so that it can stop at any moment and start again.
+class Device {
+ public:
+  Device(TestServer& server, int seed, std::string name)
+      : address(server.Address()), seed(seed), name(std::move(name)) {
+    Start();
+  }
+
+  /// Ends the game without saving: what it has not written is lost.
+  void Stop() { game.reset(); }
+  Player& operator*() { return *game; }
+  Player* operator->() { return game.get(); }
+  /// Starts the game again in that slot, or else in a new game, signed in.
+  void Restart(const std::string& slot = {}) {
+    Stop();
+    Start();
+    if (slot.empty()) {
+      StartNewGame(*game);
+    } else {
+      game->Tap("读取存档");
+      game->Tap("读取", "存档：" + slot);
+      game->Wait(4);
+    }
+    LogInAs(*game, name);
+    game->Wait(2);
+  }
+
+  /// The hero's pieces as the slot holds them.
+  std::vector<Equip> SlotPieces(const std::string& slot) const {
+    const Platform& platform = game->platform;
+    return FromJson<SaveData>(ReadEnvelope(SlotFile(platform, slot), platform.settings.damn)).Equip;
+  }
+  bool IsMine(const Path& file) const { return file.string().starts_with(data.path.string()); }
+
+  TempFolder data;
+  SimulatedNetwork* network = nullptr;
+
+ private:
+  void Start() {
+    game = std::make_unique<Player>(LaunchOptions{.dataFolder = data.path, .seed = seed},
+                                    Player::Mode::kDirect);
+    game->platform.clock.Set(MakeDateTime(2026, 3, 5, 12));
+    network = &game->GoOnline(address);
+  }
+
+  const std::string address;  // the same each time, as a device's settings are
+  const int seed;
+  const std::string name;
+  std::unique_ptr<Player> game;
+};
+
+/// ann sells from the slot "甲", and bob buys into the slot "乙", each on a device of their own.
+class CustodyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (auto [device, slot] : {std::pair{&ann, "甲"}, {&bob, "乙"}}) {
+      Player& player = **device;
+      StartNewGame(player);
+      JoinAs(player, device == &ann ? "ann" : "bob");
+      while (!Pieces(player).empty()) RemovePiece(player.GameCore().saveData, 0);
+      RecordOf(player).wulin = std::to_string(kPurse);
+      StoreRecord(player);
+      SaveAs(player, slot);
+    }
+  }
+  void TearDown() override { isWriteDone = nullptr; }
+
+  /// Gives ann a piece unlike any before it, in her slot.
+  Equip Find() {
+    ++found;
+    Equip piece = ann->GameCore().gameData.Equip.at(found);
+    piece.Score = found + 0.125;
+    piece.Level = 1;  // so that the hero can wear it
+    piece.Limit.clear();
+    Pieces(*ann).push_back(piece);
+    SaveAs(*ann, "甲");
+    return piece;
+  }
+
+  /// From now on, the device's writes stop at the `nth`, and so does its network.
+  void StopAtWrite(Device& device, int nth) {
+    writes = 0;
+    isWriteDone = [this, &device, nth](const Path& file) {
+      if (!device.IsMine(file) || ++writes < nth) return true;
+      device.network->connected = false;
+      return false;
+    };
+  }
+
+  /// Checks what the server and both slots hold after `sales` sales.
+  void ExpectSums(int sales) {
+    EXPECT_THAT(ann.SlotPieces("甲"), IsEmpty());
+    EXPECT_THAT(bob.SlotPieces("乙"), SizeIs(sales));
+    EXPECT_THAT(StoredRows<TradeTable>(*bob), IsEmpty());
+    EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), kPurse + sales * (kPrice - kFee));
+    EXPECT_EQ(Amount(StoredRecordOf(*bob).wulin), kPurse - sales * kPrice);
+    EXPECT_EQ(ann->Game().account.Coins(), kPurse + sales * (kPrice - kFee));
+    EXPECT_EQ(bob->Game().account.Coins(), kPurse - sales * kPrice);
+    const auto mails = StoredRows<EmailTable>(*ann, "EmailTable");
+    EXPECT_THAT(mails, SizeIs(sales));
+    EXPECT_TRUE(std::ranges::all_of(mails, [](const EmailTable& it) { return it.isnew == "0"; }));
+  }
+
+  LogCapture log;
+  TestServer server;
+  Device ann{server, 1, "ann"};
+  Device bob{server, 2, "bob"};
+  int found = 0;
+  int writes = 0;
+};
+
+TEST_F(CustodyTest, AGameThatStopsAtAnyOfItsWritesOrQuitsWithoutSavingLosesNothing) {
+  struct Step {
+    const char* name;
+    Device& device;
+    const char* slot;
+    std::function<void(const Equip&)> act;
+    std::function<bool(const Equip&)> isDone;
+  };
+  int sales = 0;
+  const Step kSteps[] = {
+      {"listing", ann, "甲", [&](const Equip& it) { Offer(*ann, it); },
+       [&](const Equip& it) {
+         return !Holds(Pieces(*ann), it) && StoredRows<TradeTable>(*ann).size() == 1;
+       }},
+      {"purchase", bob, "乙", [&](const Equip& it) { Buy(*bob, it); },
+       [&](const Equip& it) { return Holds(Pieces(*bob), it); }},
+      {"collection", ann, "甲", [&](const Equip&) { CollectMail(*ann); },
+       [&](const Equip&) {
+         return Amount(StoredRecordOf(*ann).wulin) == kPurse + sales * (kPrice - kFee);
+       }}};
+
+  for (std::size_t stopped = 0; stopped < std::size(kSteps); ++stopped) {
+    for (int nth = 1, reached = 1; nth <= reached; ++nth) {
+      SCOPED_TRACE(testing::Message() << kSteps[stopped].name << ", write " << nth);
+      ++sales;
+      const Equip piece = Find();
+      for (Device* device : {&ann, &bob}) {
+        RecordOf(**device).trade = "20";  // a new day for each sale
+        StoreRecord(**device);
+      }
+      for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+        const Step& step = kSteps[i];
+        if (i == stopped) StopAtWrite(step.device, nth);
+        step.act(piece);
+        if (i == stopped) {
+          // Until it stops at none: then it only quits without saving.
+          if (writes >= nth) reached = nth + 1;
+          isWriteDone = nullptr;
+          step.device.Restart(step.slot);
+          step.act(piece);
+        }
+        if (!step.isDone(piece)) step.act(piece);  // as the player is told to
+        ASSERT_TRUE(step.isDone(piece)) << step.device->Screen();
+        if (i == 1) OpenFromMenu(*bob, "拍卖行");  // which sends again a mail that is left
+      }
+      ExpectSums(sales);
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+TEST_F(CustodyTest, AKeptTradeIsFinishedOnlyInTheSlotThatItBeganIn) {
+  const Equip listed = Find();
+  const Equip bought = Find();
+  Offer(*ann, bought);
+  // The market is shown, and then the network goes.
+  OpenFromMenu(*ann, "拍卖行");
+  ann->Tap("出售装备");
+  ann->Tap(listed.Name);
+  ann->Type("price", std::to_string(kPrice));
+  ann.network->connected = false;
+  TapAndWait(*ann, "上架");
+  EXPECT_THAT(ann->Screen(), Shows("装备先由拍卖行保管"));
+  OpenFromMenu(*bob, "拍卖行");
+  bob->Tap("buy", bought.Name);
+  bob.network->connected = false;
+  TapAndWait(*bob, "确认购买");
+  EXPECT_THAT(bob->Screen(), Shows("不知是否已买下"));
+
+  // A new hero, and then another slot of that hero.
+  for (const char* slot : {"", "丙"}) {
+    SCOPED_TRACE(slot);
+    for (Device* device : {&ann, &bob}) {
+      device->Restart(slot);
+      if (std::string_view(slot).empty()) SaveAs(**device, "丙");
+      OpenFromMenu(**device, "拍卖行");
+    }
+    EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1)) << "only the one that was answered";
+    EXPECT_FALSE(Holds(Pieces(*ann), listed));
+    EXPECT_FALSE(Holds(Pieces(*bob), bought));
+    EXPECT_EQ(Amount(StoredRecordOf(*bob).wulin), kPurse);
+    EXPECT_EQ(bob->Game().account.Coins(), kPurse - kPrice) << "its price is still held";
+  }
+
+  ann.Restart("甲");
+  bob.Restart("乙");
+  OpenFromMenu(*ann, "拍卖行");
+  OpenFromMenu(*bob, "拍卖行");
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1));
+  EXPECT_THAT(bob.SlotPieces("乙"), ElementsAre(testing::Field(&Equip::Score, bought.Score)));
+  EXPECT_THAT(ann.SlotPieces("甲"), IsEmpty());
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), kPurse - 2 * kFee);
+  EXPECT_EQ(Amount(StoredRecordOf(*bob).wulin), kPurse - kPrice);
+}
+
+// A game that stopped before the piece left its slot finds it there, even once the hero wears it.
+TEST_F(CustodyTest, AWornPieceIsFoundAsAnUnwornOneIs) {
+  const Equip piece = Find();
+  // Its first trade marks the hero in the slot; then the listing is kept, and the slot is written
+  // without the piece.
+  StopAtWrite(ann, 3);
+  Offer(*ann, piece);
+  isWriteDone = nullptr;
+  ann.Restart("甲");
+  ASSERT_TRUE(Holds(Pieces(*ann), piece));
+  EquipUse(ann->GameCore(), 0);
+  ASSERT_THAT(ann->GameCore().hero.Equip, ElementsAre(0));
+
+  OpenFromMenu(*ann, "拍卖行");
+  EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
+  EXPECT_THAT(Pieces(*ann), IsEmpty());
+  EXPECT_THAT(ann->GameCore().hero.Equip, IsEmpty());
+  EXPECT_THAT(ann.SlotPieces("甲"), IsEmpty());
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1));
+}
+
+// Each device changes the record as the server has it, not its own copy of it.
+TEST_F(CustodyTest, TwoDevicesOfOneAccountEachKeepWhatTheOtherDid) {
+  Device second{server, 3, "ann"};
+  second.Restart();
+  server.Operate({"offers", "精力50=4"});
+  EmailTable mail;
+  mail.isnew = "1";
+  mail.account = "ann";
+  mail.title = "补偿";
+  mail.itemname = wire::Texts{"武林币"};
+  mail.itemnum = wire::Texts{"7"};
+  Plant(server, "EmailTable", mail);
+
+  Offer(*ann, Find());
+  OpenFromMenu(*second, "宝库");
+  TapAndWait(*second, "兑换", "精力50");
+  CollectMail(*second);
+  Offer(*ann, Find());
+  const GameTable stored = StoredRecordOf(*ann);
+  EXPECT_EQ(Amount(stored.wulin), kPurse - 2 * kFee - 4 + 7);
+  EXPECT_EQ(Amount(stored.trade), 18);
+  EXPECT_EQ(Amount(stored.energy), 350);
+  EXPECT_THAT(*stored.score, SizeIs(2));
+  EXPECT_EQ(ann->Game().account.Coins(), kPurse - 2 * kFee - 4 + 7);
+  EXPECT_EQ(second->Game().account.Coins(), kPurse - kFee - 4 + 7);
+}
+
+TEST_F(CustodyTest, ADamagedEntryIsToldOnceAndItsPieceGoesBackToTheHero) {
+  const Equip piece = Find();
+  Pieces(*ann).clear();
+  Platform& platform = ann->platform;
+  const auto keep = [&](const char* kind, const std::string& text) {
+    platform.preferences.SetString(fmt::format("{} {} ann", kind, platform.settings.cloudServer),
+                                   text);
+  };
+  keep("collect", wire::Write({{{"key", "k1"}, {"isnew", "0"}}}));  // without its row
+  keep("listing", wire::Write({{{"key", "k2"}, {"price", "很贵"}, {"piece", ToJson(piece)}}}));
+  keep("purchase", "{[");
+  platform.settings.cloudServer += "/";  // the same server
+
+  OpenFromMenu(*ann, "邮件");
+  OpenFromMenu(*ann, "拍卖行");
+  EXPECT_TRUE(Holds(Pieces(*ann), piece));
+  EXPECT_TRUE(Holds(ann.SlotPieces("甲"), piece));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(Shows("collect kept on this device is damaged"),
+                                            Shows("listing kept on this device is damaged"),
+                                            Shows("purchase entries kept on this device cannot")));
+  OpenFromMenu(*ann, "邮件");
+  OpenFromMenu(*ann, "拍卖行");
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+TEST_F(CustodyTest, WhatTheTreasureHouseOrTheGearExchangeGaveOutlivesAGameClosedWithoutSaving) {
+  server.Operate({"offers", "寻宝券=3"});
+  const int tickets = ann->GameCore().lookups.ItemNum("寻宝券");
+  OpenFromMenu(*ann, "宝库");
+  TapAndWait(*ann, "兑换", "寻宝券");
+  ann.Restart("甲");
+  EXPECT_EQ(ann->GameCore().lookups.ItemNum("寻宝券"), tickets + 1);
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), kPurse - 3);
+
+  const GearOffer offer = GearOffers(ann->GameCore().gameData).at(0);
+  const std::string name = offer.pattern->Name;  // the catalogue goes with the game
+  RecordOf(*ann).point = std::to_string(offer.points);
+  StoreRecord(*ann);
+  ann->Game().gearExchange.OpenDuiHuan();  // as 百晓生 does
+  ann->Wait(0);
+  ann->Tap("兑换", name);
+  ann->WaitForAnswers();
+  ann->Wait(1);
+  ann.Restart("甲");
+  EXPECT_THAT(Pieces(*ann), ElementsAre(testing::Field(&Equip::Name, name)));
+  EXPECT_EQ(StoredRecordOf(*ann).point, "0");
+}
+
+}  // namespace
+}  // namespace vantrell
