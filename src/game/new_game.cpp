@@ -58,18 +58,26 @@ constexpr int kStartingDepot = 150;
 
 std::string PortraitName(int number) { return fmt::format("Character{}", number); }
 
-/// Who the automatic slot keeps, as the player is told; nothing when there is no such slot.
-std::optional<std::string> KeptInAutoSlot(const Platform& platform) {
+/// What the automatic slot keeps, as the player is told.
+struct AutoSlot {
+  std::string told;
+  bool readable;  // so that loading it and saving it under another name would keep it
+};
+
+/// Nothing when there is no automatic slot.
+std::optional<AutoSlot> KeptInAutoSlot(const Platform& platform) {
   const Path file = SlotFile(platform, kAutoSlot);
   std::error_code ignored;
   if (!is_regular_file(file, ignored)) return std::nullopt;
   try {
     const SaveData kept = FromJson<SaveData>(ReadEnvelope(file, platform.settings.damn));
-    return fmt::format("自动存档里是{}，第{}天。", ui::Literal(kept.Character.Name()), kept.Day());
+    return AutoSlot{fmt::format("自动存档里是{}，第{}天。\n新侠客的第一次自动存档会替换掉他。",
+                                ui::Literal(kept.Character.Name()), kept.Day()),
+                    true};
   } catch (const FileError& error) {
     // Loading it would tell the player what is wrong; here it only has to be named.
     LogInfo("The automatic slot cannot be read: {}", error.what());
-    return "自动存档里已有一位侠客。";
+    return AutoSlot{"自动存档里有一份读不出的存档。\n新侠客的第一次自动存档会替换掉它。", false};
   }
 }
 
@@ -128,9 +136,10 @@ void NewGame::StartProfile(int number) {
 
 void NewGame::StartConfim(Opening opening) {
   if (startname.empty()) return core.feedback.InfoShow("请输入姓名！");
-  if (std::optional<std::string> kept = KeptInAutoSlot(core.platform)) {
+  if (std::optional<AutoSlot> kept = KeptInAutoSlot(core.platform)) {
     asked = opening;
-    replace.kept.SetText(*kept + "\n新侠客的第一次自动存档会替换掉他。");
+    replace.kept.SetText(kept->told);
+    replace.advice.SetShown(kept->readable);  // a slot that cannot be read cannot be kept so
     return replace.Show();
   }
   Begin(opening);

@@ -28,6 +28,7 @@ struct NewGamePanel : ui::Panel {
 struct ReplacePanel : ui::Panel {
   using Panel::Panel;
   ui::Label kept{this, "kept"};
+  ui::Label advice{this, "advice", "想留下他，先读取自动存档，另起名字存一份。"};
   ui::Button start{this, "start", "仍要开始"};
   ui::CloseButton close{this, "取消"};
 };

@@ -78,7 +78,8 @@ TEST_F(NewGameTest, ANewHeroAsksBeforeHisFirstDayTakesAnotherHerosAutomaticSlot)
   player.Tap("跳过剧情");
   EXPECT_EQ(player.TopPanel(), "game/Replace");
   EXPECT_THAT(player.Screen(),
-              Shows("自动存档里是叶知秋，第1天。\n新侠客的第一次自动存档会替换掉他。"));
+              Shows("自动存档里是叶知秋，第1天。\n新侠客的第一次自动存档会替换掉他。\n"
+                    "想留下他，先读取自动存档，另起名字存一份。"));
   Shot("replace_auto_save");
   player.Tap("取消");
   EXPECT_EQ(player.TopPanel(), "game/NewGame");
@@ -117,7 +118,9 @@ TEST_F(NewGameTest, OnlyAnAutomaticSlotIsAskedAboutAndOneThatCannotBeReadIsNotNa
   player.Tap("返回标题");
   player.Tap("新的江湖");
   player.Tap("跳过剧情");
-  EXPECT_THAT(player.Screen(), Shows("自动存档里已有一位侠客。\n"));
+  EXPECT_THAT(player.Screen(), Shows("自动存档里有一份读不出的存档。\n"
+                                     "新侠客的第一次自动存档会替换掉它。"));
+  EXPECT_FALSE(player.Sees("想留下他"));
 }
 
 TEST_F(NewGameTest, TheTitleChangesItsTipEveryFiveSeconds) {

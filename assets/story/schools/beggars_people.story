@@ -84,8 +84,8 @@ else
 
 == 闲聊郭芙
 if IsMissStepOnly 郭芙的心思 0
-    郭芙: {color=orange}5个香囊{/color}，用{color=orange}送礼{/color}一个一个递给我。说好一口气的！……算了，你跑开办事，送到第几个本姑娘也替你记着。
-    郭芙: 可你要是{color=orange}读了档{/color}，或者把{color=orange}游戏关了{/color}再来，那就不算数，从头送。
+    郭芙: {color=orange}5个香囊{/color}，用{color=orange}送礼{/color}一个一个递给我。说好一口气的！……算了，你跑开办事，送到第几个芙姐也替你记着。
+    郭芙: 可你要是{color=orange}读档{/color}，或者{color=orange}关了游戏{/color}再来，芙姐就一个也不认了，从头送！
 else if IsMissStepOnly 郭芙的心思 1
     郭芙: 毛茸茸的，风一吹就点头，比你还会点头。找不着就去问{color=orange}小乞丐{/color}。
 else if IsMissStepOnly 郭芙的心思 2

@@ -50,7 +50,7 @@ if IsMissStepOnly 最好的伙伴 0 and not ItemCheck 骨头 1
 if IsMissComplete 少林之路 and not SkillCheck 太祖棒法
     火工和尚: 跟那个磕头虫学完了，才想起我？先把院子扫了。
     旁白: 你扫完院子，他骂着骂着，就把两路棍法都骂给了你。
-    火工和尚: 杂役不许学武。这套太祖棒法，是我隔着灶房窗户偷看了十二年才看全的。敢使丢了，别来吃饭。
+    火工和尚: 杂役不许学武。这套太祖棒法，是我隔着灶房窗户一招一招偷看全的。敢使丢了，别来吃饭。
     if not SkillCheck 扫地棍法
         > FlowSkill 扫地棍法
     > FlowSkill 太祖棒法

@@ -5,6 +5,11 @@ Dialog {
     title: "替换自动存档？"
 
     LabelView { widget: panel.kept; Layout.fillWidth: true }
-    Note { text: "想留下他，先读取自动存档，另起名字存一份。"; Layout.fillWidth: true }
+    LabelView {
+        widget: panel.advice
+        color: Theme.quietText
+        font.pixelSize: Theme.noteSize
+        Layout.fillWidth: true
+    }
     ButtonRow { widgets: [panel.close, panel.start]; main: panel.start }
 }
