@@ -38,7 +38,8 @@ class Account {
   /// Sends the whole record, as it is once its row has been found.
   void UpdateUserOther();
   /// Sends the whole user row.
-  void UpdateUser(std::function<void()> stored = [] {});
+  void UpdateUser(
+      std::function<void()> stored = [] {}, Calls::Failed failed = {});
 
   std::string Name() const { return user.username.value_or(""); }
   /// The label that every place to spend coins has.
