@@ -229,6 +229,26 @@ TEST_F(ServerTradesTest, NoSellerBuriesTheMarket) {
   EXPECT_THAT(sellers(2), ElementsAre(Pair("bob", 1), Pair("cat", 1)));
 }
 
+// Each query of the market reads every listing, so one account may not pile up listings without
+// end; a sale makes room again.
+TEST_F(ServerTradesTest, AnAccountHoldsAsManyListingsAsTheMarketShows) {
+  const std::string bought = Create(ann, "TradeTable", kListing);
+  // As 498 more creates of ann's would.
+  Sql(fmt::format(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 498) "
+      "INSERT INTO listings (\"createdAt\", \"updatedAt\", account, num, kind, content) "
+      "SELECT \"createdAt\", \"updatedAt\", account, num, kind, content FROM listings, n "
+      "WHERE id = {} RETURNING id",
+      bought));
+  const Request list = {.table = "TradeTable", .row = kListing};
+  EXPECT_EQ(Try(ann, "create", list), 0);
+  EXPECT_EQ(Try(ann, "create", list), 403);
+  EXPECT_EQ(Try(bob, "create", list), 0);
+  bob.Call("delete", {.table = "TradeTable", .id = bought});
+  EXPECT_EQ(Try(ann, "create", list), 0);
+  EXPECT_EQ(Count("listings"), 501);
+}
+
 TEST_F(ServerTradesTest, OfPaysSentAtOnceEachPaysAPurchaseOfItsOwn) {
   for (int i = 0; i < 8; ++i) Sell(ann, bob);
   EXPECT_THAT(Race(12, "create", {.table = "EmailTable", .row = kMailToAnn}),
