@@ -164,9 +164,10 @@ void Account::ChangeDone(bool stored, const GameTable* record) {
   stored ? done.stored() : done.failed();
 }
 
-void Account::UpdateUser(std::function<void()> stored) {
-  calls.cloud.UpdateUser(user.objectId.value_or(""), user, user.sessionToken.value_or(""),
-                         calls.Await({.prefix = kSaveFailed, .toast = "上传失败！"}, stored));
+void Account::UpdateUser(std::function<void()> stored, Calls::Failed failed) {
+  calls.cloud.UpdateUser(
+      user.objectId.value_or(""), user, user.sessionToken.value_or(""),
+      calls.Await({.prefix = kSaveFailed, .toast = "上传失败！"}, stored, failed));
 }
 
 void Account::FetchRecord() {

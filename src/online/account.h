@@ -54,7 +54,8 @@ class Account {
       RecordChange change, std::string key, std::function<void()> stored = [] {},
       std::function<void()> failed = [] {});
   /// Sends the whole user row.
-  void UpdateUser(std::function<void()> stored = [] {});
+  void UpdateUser(
+      std::function<void()> stored = [] {}, Calls::Failed failed = {});
 
   std::string Name() const { return user.username.value_or(""); }
   /// The coins that can be spent: those of trades under way are held aside.

@@ -55,12 +55,20 @@ void Profile::CloudMyUser() {
 void Profile::CloudUpdate() {
   if (!account.IsSignedIn()) return core.feedback.InfoShow("你还未登录！");
   if (PanelUser.userinput.Text().empty()) return core.feedback.InfoShow("请输入名字！");
+  const CloudText shown = account.user.name;
   account.user.name = PanelUser.userinput.Text();
   TakeCounters(account.user, core.saveData);
-  account.UpdateUser([this] {
-    core.feedback.InfoShow("上传成功！");
-    CloudMyUser();
-  });
+  // A name that the backend has refused, another account's say, is not kept: every later change of
+  // the row, and every chat line, would carry it and be refused too. The counters stay.
+  const auto refused = [this, shown, tried = account.user.name](const CloudFailure& failure) {
+    if (!failure.MayHaveActed() && account.user.name == tried) account.user.name = shown;
+  };
+  account.UpdateUser(
+      [this] {
+        core.feedback.InfoShow("上传成功！");
+        CloudMyUser();
+      },
+      refused);
 }
 
 void Profile::CloudSave() {

@@ -305,8 +305,10 @@ std::string FoldName(std::string_view name) {
 }
 
 Cell NameKey(std::string_view name) {
-  if (name.empty()) return std::nullopt;
-  return FoldName(name);
+  // A name of only spaces and invisible characters shows nobody, like no name.
+  std::string folded = FoldName(name);
+  if (folded.empty()) return std::nullopt;
+  return folded;
 }
 
 bool IsNameTaken(Database& database, std::string_view name, const std::string& account) {
@@ -339,8 +341,8 @@ void KeyStoredNames(Database& database) {
   std::set<std::string> taken = {FoldName(kNoName)};
   for (const Cells& account :
        database.Select(2, "SELECT id, name FROM accounts WHERE name <> '' ORDER BY id")) {
-    const std::string key = FoldName(*account[1]);
-    if (taken.insert(key).second) {
+    const Cell key = NameKey(*account[1]);
+    if (key && taken.insert(*key).second) {
       database.Run("UPDATE accounts SET name_key = ? WHERE id = ?", {key, account[0]});
     }
   }

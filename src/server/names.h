@@ -14,7 +14,8 @@ namespace vantrell::server {
 /// invisible and direction characters and runs of white space make no difference.
 std::string FoldName(std::string_view name);
 
-/// The key that the column "name_key" holds for that name, or nothing for no name.
+/// The key that the column "name_key" holds for that name, or nothing for a name that shows
+/// nothing.
 Cell NameKey(std::string_view name);
 
 /// Whether an account other than `account` shows the name, or it is the one that every account

@@ -28,6 +28,9 @@ constexpr Column kChangeKey = {"key", {Type::kText, 0, 100}};
 constexpr std::chrono::seconds kKeyLife = std::chrono::days(7);
 constexpr std::size_t kLongestId = 18;  // digits that always fit the column
 constexpr std::string_view kCoins = "武林币";
+// Live listings of one account: as many as the market shows, which a seller who sells at all
+// never reaches. Without a bound one account could make every query of the market slow.
+constexpr int kMostListings = wire::kMostRows;
 
 /// The states of a purchase.
 enum Paid {
@@ -176,6 +179,11 @@ std::optional<wire::Row> CheckRight(Database& database, const Caller& caller, co
   if (table.name == "MyGameTable") {
     if (caller.muted) Forbid("the account is muted");
     if (row.Text("Account") != caller.shownName) Forbid("that is another's name");
+  }
+  if (table.name == "TradeTable" &&
+      ParseInt(database.Find("SELECT count(*) FROM listings WHERE account = ?", {caller.name})
+                   .value_or("")) >= kMostListings) {
+    Forbid("the account has as many listings as it may");
   }
   if (table.name == "EmailTable") return PayPurchase(database, caller, row);
   return std::nullopt;

@@ -63,6 +63,28 @@ TEST_F(CommunityTest, UploadedCountersRankThePlayersOnEachBoard) {
   Shot("leaderboard");
 }
 
+// A name that another account shows is refused, and not kept: the row's later changes, and chat
+// lines, which go under the account's own name, would be refused with it.
+TEST_F(CommunityTest, ANameThatAnotherShowsIsRefusedAndLeftBehind) {
+  UploadAs(player, "叶知秋");
+  OtherPlayer bob(server);
+  JoinAs(bob.player, "bob");
+  const std::string own = bob.player.Game().account.user.name.value_or("");
+  bob.player.GameCore().saveData.Arena = 7;
+  UploadAs(bob.player, "叶知秋");
+  EXPECT_THAT(bob.player.Screen(), Shows("上传失败！"));
+  OpenFromMenu(bob.player, "我的账号");
+  EXPECT_THAT(bob.player.Screen(), ShowsAll("：\n" + own + "\n", "擂台获胜数：7"));
+
+  OpenFromMenu(bob.player, "世界聊天");
+  WaitOutCoolDown(bob.player);
+  Say(bob.player, "幸会");
+  EXPECT_THAT(bob.player.Screen(), Shows("发送成功！"));
+  EXPECT_THAT(bob.player.Text("lines"), Shows((own.empty() ? "无名氏" : own) + "：幸会"));
+  UploadAs(bob.player, "阿牛");
+  EXPECT_THAT(bob.player.Screen(), ShowsAll("上传成功！", "：\n阿牛", "擂台获胜数：7"));
+}
+
 TEST_F(CommunityTest, TheChosenSlotIsUploaded) {
   OpenFromMenu(player, "我的账号");
   player.Tap("上传存档");

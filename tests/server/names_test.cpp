@@ -63,6 +63,11 @@ TEST_F(ServerNamesTest, ANameThatAnotherAccountShowsIsRefused) {
   const Row user = {
       {"username", "cat"}, {"password", "x"}, {"email", "cat@example.org"}, {"name", "ANN LEE"}};
   EXPECT_FALSE(cat.Call("signup", {.row = user}).at(0).Find("name"));
+
+  // A name that shows nothing is nobody's, as no name is.
+  EXPECT_EQ(Rename(ann, annId, "  "), 0);
+  EXPECT_EQ(Rename(bob, bobId, " \u200B "), 0);
+  EXPECT_THAT(Names(), ElementsAre("  ", " \u200B ", ""));
 }
 
 TEST_F(ServerNamesTest, OfSignUpsAtOnceWithOneNameOneHasIt) {

@@ -23,6 +23,16 @@ class ServerTradesTest : public ServerTest {
     return Try(line, "create", {.table = "EmailTable", .key = key, .row = mail});
   }
 
+  /// Stores `count` copies of the listing, as so many more creates of its seller's would.
+  void Copy(const std::string& listing, int count) {
+    Sql(fmt::format(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
+        "INSERT INTO listings (\"createdAt\", \"updatedAt\", account, num, kind, content) "
+        "SELECT \"createdAt\", \"updatedAt\", account, num, kind, content FROM listings, n "
+        "WHERE id = {} RETURNING id",
+        count, listing));
+  }
+
   HttpLine cat{server.Address()};
   const std::string catId = cat.Join("cat").Text("objectId");
 };
@@ -204,13 +214,7 @@ TEST_F(ServerTradesTest, AKeyNamesOneRequest) {
 TEST_F(ServerTradesTest, NoSellerBuriesTheMarket) {
   Create(ann, "TradeTable", kListing);
   const std::string flood = Create(bob, "TradeTable", kListing);
-  // As 600 more creates of bob's would.
-  Sql(fmt::format(
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
-      "INSERT INTO listings (\"createdAt\", \"updatedAt\", account, num, kind, content) "
-      "SELECT \"createdAt\", \"updatedAt\", account, num, kind, content FROM listings, n "
-      "WHERE id = {} RETURNING id",
-      flood));
+  Copy(flood, 600);
   Create(cat, "TradeTable", kListing);
   Create(cat, "TradeTable", kListing);
 
@@ -227,6 +231,20 @@ TEST_F(ServerTradesTest, NoSellerBuriesTheMarket) {
   EXPECT_THAT(sellers(500), ElementsAre(Pair("ann", 1), Pair("bob", 497), Pair("cat", 2)));
   EXPECT_THAT(sellers(3), ElementsAre(Pair("ann", 1), Pair("bob", 1), Pair("cat", 1)));
   EXPECT_THAT(sellers(2), ElementsAre(Pair("bob", 1), Pair("cat", 1)));
+}
+
+// Each query of the market reads every listing, so one account may not pile up listings without
+// end; a sale makes room again.
+TEST_F(ServerTradesTest, AnAccountHoldsAsManyListingsAsTheMarketShows) {
+  const std::string bought = Create(ann, "TradeTable", kListing);
+  Copy(bought, 498);
+  const Request list = {.table = "TradeTable", .row = kListing};
+  EXPECT_EQ(Try(ann, "create", list), 0);
+  EXPECT_EQ(Try(ann, "create", list), 403);
+  EXPECT_EQ(Try(bob, "create", list), 0);
+  bob.Call("delete", {.table = "TradeTable", .id = bought});
+  EXPECT_EQ(Try(ann, "create", list), 0);
+  EXPECT_EQ(Count("listings"), 501);
 }
 
 TEST_F(ServerTradesTest, OfPaysSentAtOnceEachPaysAPurchaseOfItsOwn) {
