@@ -133,11 +133,17 @@ void Account::SendChange() {
                 if (asked == session) ChangeDone(true, nullptr);
               });
         };
-        calls.cloud.Update(
-            GameTable::TABLENAME, changed.objectId.value_or(""),
-            Touched(changes.front().change, changed),
-            calls.Await({.prefix = kUpdateFailed, .toast = kPushFailed}, sent, failed),
-            changes.front().key);
+        const auto answered = [await = calls.Await({.prefix = kUpdateFailed, .toast = kPushFailed},
+                                                   sent, failed)](CloudError error) {
+          // A change's key is used by that change alone, and the backend keeps a key only with the
+          // change that it carried out. A change sent again after its answer was lost holds the
+          // columns as they are now, the first try in them, so the backend takes it for another
+          // request under that key: which says that the first try was carried out.
+          if (error && error->code == wire::Code::kKeyReused) error.reset();
+          await(error);
+        };
+        calls.cloud.Update(GameTable::TABLENAME, changed.objectId.value_or(""),
+                           Touched(changes.front().change, changed), answered, changes.front().key);
       },
       failed);
 }
