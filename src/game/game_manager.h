@@ -118,7 +118,7 @@ class GameManager : public Scene {
   NoticeBoard noticeBoard{core, calls, account};
   TreasureHouse treasureHouse{core, calls, account, saves};
   Dungeon dungeon{core, account, battle, rewards, saves};
-  GearExchange gearExchange{core, account, saves};
+  GearExchange gearExchange{core, calls, account, saves};
   FameExchange fameExchange{core};
   HouseSpots houseSpots{core};
   Videos videos{core, houseSpots};

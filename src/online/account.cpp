@@ -8,7 +8,6 @@ namespace {
 constexpr const char* kDailyTrades = "20";
 constexpr std::size_t kMostScores = 10;
 constexpr std::size_t kScoresKept = 9;  // of a list that has grown beyond that
-constexpr std::string_view kPushFailed = "数据上传失败！";
 
 std::string DateText(DateTime moment) {
   const std::string text = DateTimeText(moment);
@@ -101,22 +100,42 @@ bool Account::RequireRecord() {
 void Account::ChangeRecord(RecordChange change, std::string key, std::function<void()> stored,
                            std::function<void()> failed) {
   Apply(change, userother);
-  changes.push_back({std::move(change), std::move(key), std::move(stored), std::move(failed)});
+  Queue({std::move(change), std::move(key), true, kPushFailed,
+         [stored = std::move(stored), failed = std::move(failed)](const CloudError& outcome) {
+           outcome ? failed() : stored();
+         }});
+}
+
+void Account::ChangeKept(RecordChange change, std::string key, Cloud::Done heard,
+                         std::string_view toast) {
+  Queue({std::move(change), std::move(key), false, toast, std::move(heard)});
+}
+
+void Account::Queue(Pending change) {
+  changes.push_back(std::move(change));
   if (changes.size() == 1) SendChange();
+}
+
+int Account::Held(int RecordChange::*column) const {
+  int held = 0;
+  for (const auto& [kind, change] : holds) held = Sum(held, change.*column);
+  return held;
 }
 
 void Account::SendChange() {
   const int asked = session;
-  const auto failed = [this, asked](const CloudFailure&) {
-    if (asked == session) ChangeDone(false, nullptr);
+  const std::string_view toast = changes.front().toast;
+  const auto failed = [this, asked](const CloudFailure& failure) {
+    if (asked == session) ChangeDone(failure, nullptr);
   };
   calls.Query<GameTable>(
-      OwnRow(), {.prefix = kQueryFailed, .toast = kPushFailed},
-      [this, asked, failed](const auto& rows) {
+      OwnRow(), {.prefix = kQueryFailed, .toast = toast},
+      [this, asked, toast, failed](const auto& rows) {
         if (asked != session) return;
         if (rows.empty()) {
-          core.feedback.InfoShow(std::string(kPushFailed));
-          return ChangeDone(false, nullptr);
+          if (!toast.empty()) core.feedback.InfoShow(std::string(toast));
+          return ChangeDone(
+              CloudFailure{wire::Code::kNotFound, "code 404: the account has no record"}, nullptr);
         }
         GameTable changed = rows.front();
         Apply(changes.front().change, changed);
@@ -127,41 +146,53 @@ void Account::SendChange() {
           calls.Query<GameTable>(
               OwnRow(), {.prefix = kQueryFailed},
               [this, asked](const auto& stored) {
-                if (asked == session) ChangeDone(true, stored.empty() ? nullptr : &stored.front());
+                if (asked == session)
+                  ChangeDone(std::nullopt, stored.empty() ? nullptr : &stored.front());
               },
               [this, asked](const CloudFailure&) {
-                if (asked == session) ChangeDone(true, nullptr);
+                if (asked == session) ChangeDone(std::nullopt, nullptr);
               });
         };
-        calls.cloud.Update(
-            GameTable::TABLENAME, changed.objectId.value_or(""),
-            Touched(changes.front().change, changed),
-            calls.Await({.prefix = kUpdateFailed, .toast = kPushFailed}, sent, failed),
-            changes.front().key);
+        const auto answered = [await = calls.Await({.prefix = kUpdateFailed, .toast = toast}, sent,
+                                                   failed)](CloudError error) {
+          // A change's key is used by that change alone, and the backend keeps a key only with the
+          // change that it carried out. A change sent again after its answer was lost holds the
+          // columns as they are now, the first try in them, so the backend takes it for another
+          // request under that key: which says that the first try was carried out.
+          if (error && error->code == wire::Code::kKeyReused) error.reset();
+          await(error);
+        };
+        calls.cloud.Update(GameTable::TABLENAME, changed.objectId.value_or(""),
+                           Touched(changes.front().change, changed), answered, changes.front().key);
       },
       failed);
 }
 
-void Account::ChangeDone(bool stored, const GameTable* record) {
+void Account::ChangeDone(const CloudError& outcome, const GameTable* record) {
   const Pending done = std::move(changes.front());
   changes.pop_front();
   if (record) {
     const GameTable& row = *record;
-    // The record as the backend has it now, with the changes that are still to reach it.
+    // The record as the backend has it now, with the changes that are still to reach it and are
+    // shown meanwhile.
     for (const Count& count : kCounts) {
       if (done.change.*count.amount == 0) continue;
       userother.*count.column = row.*count.column;
       for (const Pending& later : changes) {
-        AddCount(userother.*count.column, later.change.*count.amount);
+        if (later.isShown) AddCount(userother.*count.column, later.change.*count.amount);
       }
     }
     if (!done.change.score.empty()) {
       userother.score = row.score;
-      for (const Pending& later : changes) AddScore(userother, later.change.score);
+      for (const Pending& later : changes) {
+        if (later.isShown) AddScore(userother, later.change.score);
+      }
     }
+  } else if (!outcome && !done.isShown) {
+    Apply(done.change, userother);  // as the backend has it, unless another device changed it
   }
   if (!changes.empty()) SendChange();
-  stored ? done.stored() : done.failed();
+  done.heard(outcome);
 }
 
 void Account::UpdateUser(std::function<void()> stored, Calls::Failed failed) {
@@ -211,7 +242,9 @@ void Account::SignOut() {
   userother = {};
   ++session;
   // Those that wait for a change learn that it may not have reached the record.
-  for (const Pending& dropped : std::exchange(changes, {})) dropped.failed();
+  for (const Pending& dropped : std::exchange(changes, {})) {
+    dropped.heard(CloudFailure{wire::Code::kSignedOut, "code 401: the session has ended"});
+  }
   core.feedback.InfoShow("登录已失效，请重新登录！");
   signedOut.Emit();
 }

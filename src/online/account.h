@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "core/core.h"
 #include "online/calls.h"
@@ -13,6 +14,8 @@ inline constexpr const char* kBanned = "1";
 inline constexpr const char* kMuted = "2";
 
 inline constexpr int kDailyEnergy = 300;
+/// What the player is told when a change to the record has not reached the backend.
+inline constexpr std::string_view kPushFailed = "数据上传失败！";
 
 /// The number in a decimal column; 0 when it holds none.
 int Amount(const CloudText& column);
@@ -53,19 +56,26 @@ class Account {
   void ChangeRecord(
       RecordChange change, std::string key, std::function<void()> stored = [] {},
       std::function<void()> failed = [] {});
+  /// The change of a kept trade, whose journal holds its price meanwhile: `userother` takes it
+  /// only from the record as the backend has it once it is there. `heard` takes the outcome, a
+  /// failure that leaves it open where it may have been carried out. `toast` is said on failure.
+  void ChangeKept(RecordChange change, std::string key, Cloud::Done heard,
+                  std::string_view toast = kPushFailed);
   /// Sends the whole user row.
   void UpdateUser(
       std::function<void()> stored = [] {}, Calls::Failed failed = {});
 
   std::string Name() const { return user.username.value_or(""); }
-  /// The coins that can be spent: those of trades under way are held aside.
-  int Coins() const { return std::max(Amount(userother.wulin) - heldCoins, 0); }
+  /// The coins and points that can be spent: those of trades under way are held aside.
+  int Coins() const { return std::max(Amount(userother.wulin) - Held(&RecordChange::wulin), 0); }
+  int Points() const { return std::max(Amount(userother.point) - Held(&RecordChange::point), 0); }
+  /// Holds aside what the trades that `kind` keeps may take, in place of what it held before.
+  void Hold(const std::string& kind, const RecordChange& held) { holds[kind] = held; }
   /// The label that every place to spend coins has.
   std::string CoinsText() const { return fmt::format("武林币：{}", Coins()); }
 
   GameUser user;
   GameTable userother;
-  int heldCoins = 0;  // the prices and fees of trades whose outcome is not stored yet
   Signal<> signedIn;
   /// The session has ended, and the player has been told.
   Signal<> signedOut;
@@ -76,9 +86,13 @@ class Account {
   struct Pending {
     RecordChange change;
     std::string key;
-    std::function<void()> stored;
-    std::function<void()> failed;
+    bool isShown;  // in `userother` from the start
+    std::string_view toast;
+    Cloud::Done heard;
   };
+
+  int Held(int RecordChange::*column) const;
+  void Queue(Pending change);
 
   CloudQuery OwnRow() const { return {.where = {{"username", Name()}}}; }
   void FetchRecord();
@@ -88,7 +102,7 @@ class Account {
   void SendChange();
   /// Ends the change under way, learning from `record` what the backend holds, and sends the
   /// next.
-  void ChangeDone(bool stored, const GameTable* record);
+  void ChangeDone(const CloudError& outcome, const GameTable* record);
   void SignOut();
 
   Core& core;
@@ -96,8 +110,9 @@ class Account {
   bool isLogin = false;
   bool isFirstLogin = false;
   Record record = Record::kMissing;
-  std::deque<Pending> changes;  // the first is under way
-  int session = 0;              // grows at each sign-out, which drops the changes left
+  std::deque<Pending> changes;                // the first is under way
+  std::map<std::string, RecordChange> holds;  // by the kind of trade that holds them
+  int session = 0;  // grows at each sign-out, which drops the changes left
 };
 
 }  // namespace vantrell

@@ -170,6 +170,9 @@ void Auction::DefineListings() {
   steps.isWhole = [](const wire::Row& entry) {
     return KeptPiece(entry) && Amount(entry.Text("price")) > 0 && Amount(entry.Text("fee")) > 0;
   };
+  steps.price = [](const wire::Row& entry) {
+    return RecordChange{.wulin = Amount(entry.Text("fee"))};
+  };
   // The piece leaves the slot before the listing can exist, so that it is never in both.
   steps.holdAside = [this](const wire::Row& entry) {
     const int index = FindPiece(*KeptPiece(entry));
@@ -187,16 +190,17 @@ void Auction::DefineListings() {
   steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
     if (!saves.SaveInPlace()) return stored(false);
     const int fee = Amount(entry.Text("fee"));
-    const auto changed = [this, stored, fee] {
-      stored(true);
+    const auto changed = [this, stored, fee](const CloudError& outcome) {
+      stored(!outcome);
+      if (outcome) return;
       core.feedback.InfoShow(fmt::format("扣除手续费{}", fee));
       core.feedback.InfoShow("上架成功！");
       RefreshSellList();
       deal.Hide();
       ShowCoins();
     };
-    account.ChangeRecord({.wulin = -fee, .trade = -1, .score = entry.Text("score")},
-                         RecordKey(entry), changed, [stored] { stored(false); });
+    account.ChangeKept({.wulin = -fee, .trade = -1, .score = entry.Text("score")}, RecordKey(entry),
+                       changed);
   };
   steps.giveBack = [this](const wire::Row& entry) {
     const std::optional<Equip> piece = KeptPiece(entry);
@@ -239,6 +243,9 @@ void Auction::ConfirmPurchase(const Listing& listing) {
 void Auction::DefinePurchases() {
   TradeSteps& steps = purchases.steps;
   steps.isWhole = [](const wire::Row& entry) { return KeptListing(entry).has_value(); };
+  steps.price = [](const wire::Row& entry) {
+    return RecordChange{.wulin = KeptListing(entry)->price};
+  };
   steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
     calls.cloud.Delete(TradeTable::TABLENAME, entry.Text("objectId"), heard, key);
   };
@@ -249,8 +256,9 @@ void Auction::DefinePurchases() {
     if (!saves.SaveInPlace()) return stored(false);
     const std::string mail = "sale " + listing.id;
     outbox.Keep(SaleMail(listing), mail);
-    const auto paid = [this, stored, listing, mail] {
-      stored(true);
+    const auto paid = [this, stored, listing, mail](const CloudError& outcome) {
+      stored(!outcome);
+      if (outcome) return;
       ShowCoins();
       deal.Hide();
       core.feedback.InfoShow(fmt::format("购买成功，扣除{}武林币！", listing.price));
@@ -259,28 +267,15 @@ void Auction::DefinePurchases() {
         CloudTradeOpen(false);
       });
     };
-    account.ChangeRecord({.wulin = -listing.price, .trade = -1}, RecordKey(entry), paid,
-                         [stored] { stored(false); });
+    account.ChangeKept({.wulin = -listing.price, .trade = -1}, RecordKey(entry), paid);
   };
   steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow("购买失败！"); };
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     deal.Hide();
     if (failure.MayHaveActed()) calls.TellUnsure(kPurchaseUnknown);
   };
-  // Their prices are held aside, whichever hero bought, and so are the fees of listings.
-  purchases.changed.Connect([this] { HoldPrices(); });
-  listings.changed.Connect([this] { HoldPrices(); });
-  account.signedIn.Connect([this] { HoldPrices(); });
-}
-
-void Auction::HoldPrices() {
-  int held = 0;
-  for (const wire::Row& entry : purchases.Entries()) {
-    if (const std::optional<Listing> listing = KeptListing(entry)) held = Sum(held, listing->price);
-  }
-  for (const wire::Row& entry : listings.Entries()) held = Sum(held, Amount(entry.Text("fee")));
-  account.heldCoins = held;
-  ShowCoins();
+  purchases.changed.Connect([this] { ShowCoins(); });
+  listings.changed.Connect([this] { ShowCoins(); });
 }
 
 EmailTable Auction::SaleMail(const Listing& listing) const {

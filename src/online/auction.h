@@ -79,8 +79,6 @@ class Auction {
   void CloudTradeBuy(const Listing& listing);
   void ConfirmPurchase(const Listing& listing);
   void DefinePurchases();
-  /// Sets aside the prices of the purchases under way, and the fees of the listings.
-  void HoldPrices();
   EmailTable SaleMail(const Listing& listing) const;
 
   Core& core;

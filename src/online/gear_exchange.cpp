@@ -1,5 +1,6 @@
 #include "online/gear_exchange.h"
 
+#include "inventory/wearing.h"
 #include "online/reachability.h"
 
 namespace vantrell {
@@ -18,22 +19,19 @@ std::vector<GearOffer> GearOffers(const GameData& catalogue) {
   return offers;
 }
 
-GearExchange::GearExchange(Core& core, Account& account, SaveSlots& saves)
+GearExchange::GearExchange(Core& core, Calls& calls, Account& account, SaveSlots& saves)
     : core(core),
+      calls(calls),
       account(account),
       saves(saves),
       PanelDuiHuan(core.screen, "兑换装备",
                    "换到的装备必是紫、红、橙三色之一。装备点数来自副本和宝库。") {
-  // A piece that was paid for reaches the slot as soon as it arrives.
-  core.grants.equipGiven.Connect([this] {
-    if (awaited == 0) return;
-    --awaited;
-    this->saves.SaveInPlace();
-  });
+  DefineExchanges();
 }
 
 void GearExchange::OpenDuiHuan() {
   if (!account.RequireRecord()) return;
+  exchanges.Resume({.prefix = kUpdateFailed});
   PanelDuiHuan.offers.Clear();
   for (const GearOffer& offer : GearOffers(core.gameData)) {
     const Equip& piece = *offer.pattern;
@@ -47,21 +45,51 @@ void GearExchange::OpenDuiHuan() {
 
 void GearExchange::DuiHuanEquip(const GearOffer& offer) {
   if (!IsNetworkReachability(core)) return;
-  if (Amount(account.userother.point) < offer.points) {
-    return core.feedback.InfoShow("装备点数不足！");
-  }
-  const std::string rarity(BandOf(kRarities, core.draws.Fraction()));
-  account.ChangeRecord({.point = -offer.points}, NewRequestKey(),
-                       [this, name = offer.pattern->Name, rarity] {
-                         ++awaited;
-                         core.grants.AddEquip(name, rarity);
-                         ShowPoints();
-                       });
-  ShowPoints();
+  if (account.Points() < offer.points) return core.feedback.InfoShow("装备点数不足！");
+  exchanges.Begin({{"key", NewRequestKey()},
+                   {"name", offer.pattern->Name},
+                   {"rarity", std::string(BandOf(kRarities, core.draws.Fraction()))},
+                   {"points", std::to_string(offer.points)}},
+                  {.prefix = kUpdateFailed});
+}
+
+void GearExchange::DefineExchanges() {
+  TradeSteps& steps = exchanges.steps;
+  steps.isWhole = [this](const wire::Row& entry) {
+    return Amount(entry.Text("points")) > 0 && FindLast(core.gameData.Equip, entry.Text("name")) &&
+           std::ranges::count(kRarities, entry.Text("rarity"), &Band<std::string_view>::value) > 0;
+  };
+  steps.price = [](const wire::Row& entry) {
+    return RecordChange{.point = Amount(entry.Text("points"))};
+  };
+  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
+    account.ChangeKept({.point = -Amount(entry.Text("points"))}, key, std::move(heard), "");
+  };
+  // The piece is made once the points are spent, and is forgotten once it is in the slot: until
+  // then it is made again when the exchange is asked again.
+  steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
+    awaited.push_back(stored);
+    core.grants.AddEquip(entry.Text("name"), entry.Text("rarity"));
+  };
+  core.grants.equipGiven.Connect([this] {
+    if (awaited.empty()) return;
+    const TradeSteps::Stored stored = std::move(awaited.front());
+    awaited.pop_front();
+    const bool saved = saves.SaveInPlace();
+    if (!saved) RemovePiece(core.saveData, static_cast<int>(core.saveData.Equip.size()) - 1);
+    stored(saved);
+  });
+  steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow(std::string(kPushFailed)); };
+  steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
+    if (failure.MayHaveActed()) {
+      calls.TellUnsure("网络中断，不知是否已兑换。再打开兑换装备即可知晓！");
+    }
+  };
+  exchanges.changed.Connect([this] { ShowPoints(); });
 }
 
 void GearExchange::ShowPoints() {
-  PanelDuiHuan.purse.SetText(fmt::format("装备点数：{}", Amount(account.userother.point)));
+  PanelDuiHuan.purse.SetText(fmt::format("装备点数：{}", account.Points()));
 }
 
 }  // namespace vantrell

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
+
 #include "core/save_slots.h"
 #include "inventory/offers.h"
-#include "online/account.h"
+#include "online/journal.h"
 
 namespace vantrell {
 
@@ -15,21 +17,28 @@ struct GearOffer {
 std::vector<GearOffer> GearOffers(const GameData& catalogue);
 
 /// Turns the account's equipment points into high-level pieces of the three best rarities.
+///
+/// Each exchange is kept on the device until its piece is in the slot, its points held meanwhile:
+/// the record's change comes first, and the piece is made once that change is known to stand.
+/// Opening the exchange asks again about what an earlier try left, in the slot that it began in.
 class GearExchange {
  public:
-  GearExchange(Core& core, Account& account, SaveSlots& saves);
+  GearExchange(Core& core, Calls& calls, Account& account, SaveSlots& saves);
 
   void OpenDuiHuan();
 
  private:
   void DuiHuanEquip(const GearOffer& offer);
+  void DefineExchanges();
   void ShowPoints();
 
   Core& core;
+  Calls& calls;
   Account& account;
   SaveSlots& saves;
   OffersPanel PanelDuiHuan;
-  int awaited = 0;  // pieces paid for that have not arrived yet
+  Journal exchanges{core.platform, calls, account, "gear", [this] { return saves.HeroMark(); }};
+  std::deque<TradeSteps::Stored> awaited;  // of exchanges whose pieces have not arrived yet
 };
 
 }  // namespace vantrell

@@ -4,6 +4,17 @@
 
 namespace vantrell {
 
+Journal::Journal(Platform& platform, Calls& calls, Account& account, std::string kind,
+                 std::function<std::string()> hero)
+    : platform(platform),
+      calls(calls),
+      account(account),
+      kind(std::move(kind)),
+      hero(std::move(hero)) {
+  // Each account keeps entries of its own.
+  account.signedIn.Connect([this] { HoldPrices(Entries()); });
+}
+
 void Journal::Begin(wire::Row entry, CallTexts texts) {
   if (hero) entry.Put("hero", hero());
   Keep(entry);
@@ -114,7 +125,20 @@ std::string Journal::Preference() const {
 
 void Journal::Store(const wire::Rows& entries) {
   platform.preferences.SetString(Preference(), wire::Write(entries));
+  HoldPrices(entries);
   changed.Emit();
+}
+
+void Journal::HoldPrices(const wire::Rows& entries) {
+  if (!steps.price) return;
+  RecordChange held;
+  for (const wire::Row& entry : entries) {
+    if (!steps.isWhole(entry)) continue;
+    const RecordChange price = steps.price(entry);
+    held.wulin = Sum(held.wulin, price.wulin);
+    held.point = Sum(held.point, price.point);
+  }
+  account.Hold(kind, held);
 }
 
 }  // namespace vantrell

@@ -18,6 +18,9 @@ struct TradeSteps {
   /// Sets aside what the trade may take, before its request goes out. Runs again each time the
   /// request is sent again, so it must leave alone what it has set aside already.
   std::function<void(const wire::Row& entry)> holdAside = [](const wire::Row&) {};
+  /// What the trade may take from the record: held aside from its keeping until it is forgotten,
+  /// whichever hero keeps it.
+  std::function<RecordChange(const wire::Row& entry)> price;
   /// Sends the entry's request under its key; `heard` takes the outcome.
   std::function<void(const wire::Row& entry, const std::string& key, Cloud::Done heard)> send;
   /// Stores the effect of a request that the backend carried out, and says whether it is stored
@@ -43,13 +46,8 @@ class Journal {
  public:
   /// `kind` tells one journal from another. `hero` gives the mark of the hero that plays now, for
   /// trades that belong to one; without it, any game of the account finishes them.
-  Journal(Platform& platform, Calls& calls, const Account& account, std::string kind,
-          std::function<std::string()> hero = {})
-      : platform(platform),
-        calls(calls),
-        account(account),
-        kind(std::move(kind)),
-        hero(std::move(hero)) {}
+  Journal(Platform& platform, Calls& calls, Account& account, std::string kind,
+          std::function<std::string()> hero = {});
 
   /// Keeps the entry, which has a "key", marks it as this hero's, and sends its request.
   void Begin(wire::Row entry, CallTexts texts);
@@ -75,10 +73,11 @@ class Journal {
   /// A key holds for one account on one backend, so each has a preference of its own.
   std::string Preference() const;
   void Store(const wire::Rows& entries);
+  void HoldPrices(const wire::Rows& entries);
 
   Platform& platform;
   Calls& calls;
-  const Account& account;
+  Account& account;
   const std::string kind;
   const std::function<std::string()> hero;
   /// Requests out in this scene, from being sent until their outcome is stored or left open. Two

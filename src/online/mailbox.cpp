@@ -77,8 +77,9 @@ void Mailbox::DefineMarks() {
   // forgotten.
   steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
     const EmailTable read = KeptMail(entry);
-    const auto collected = [this, stored, read] {
-      stored(true);
+    const auto collected = [this, stored, read](const CloudError& outcome) {
+      stored(!outcome);
+      if (outcome) return;
       for (const std::string& count : Coins(read)) {
         core.feedback.InfoShow(fmt::format("获得{}武林币", Trim(count)));
       }
@@ -89,8 +90,7 @@ void Mailbox::DefineMarks() {
     };
     int coins = 0;
     for (const std::string& count : Coins(read)) coins = Sum(coins, Amount(count));
-    account.ChangeRecord({.wulin = coins}, RecordKey(entry), collected,
-                         [stored] { stored(false); });
+    account.ChangeKept({.wulin = coins}, RecordKey(entry), collected);
   };
   steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow("更新失败！"); };
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {

@@ -24,6 +24,24 @@ const Currency* CurrencyOf(std::string_view offer) {
   return found == std::end(kCurrencies) ? nullptr : found;
 }
 
+/// The text of the number that a currency's offer gives.
+std::string CountOf(const std::string& offer, const Currency& currency) {
+  return ReplaceAll(offer, currency.word, "");
+}
+
+// An exchange under way is kept with its offer's text and its price.
+int KeptPrice(const wire::Row& entry) { return ParseInt(entry.Text("price")).value_or(-1); }
+
+/// What the exchange does to the record: its price, and what a currency's offer gives.
+RecordChange ChangeOf(const wire::Row& entry) {
+  RecordChange change = {.wulin = Negated(KeptPrice(entry))};
+  const std::string offer = entry.Text("offer");
+  if (const Currency* currency = CurrencyOf(offer)) {
+    change.*currency->column = Amount(CountOf(offer, *currency));
+  }
+  return change;
+}
+
 }  // namespace
 
 TreasureHouse::TreasureHouse(Core& core, Calls& calls, Account& account, SaveSlots& saves)
@@ -31,19 +49,22 @@ TreasureHouse::TreasureHouse(Core& core, Calls& calls, Account& account, SaveSlo
       calls(calls),
       account(account),
       saves(saves),
-      PanelBaoku(core.screen, "宝库", "武林币可以靠闯副本和在拍卖行卖装备得到。") {}
+      PanelBaoku(core.screen, "宝库", "武林币可以靠闯副本和在拍卖行卖装备得到。") {
+  DefineExchanges();
+}
 
 void TreasureHouse::ListNeeds(Needs& needs) { needs.Add(Needs::kItem, "运动饮料"); }
 
 void TreasureHouse::BaokuOpen() {
   if (!account.RequireRecord()) return;
+  exchanges.Resume({.prefix = kUpdateFailed});
   calls.Query<ControllerTable>({}, {"获取数据中……", kQueryFailed}, [this](const auto& rows) {
     PanelBaoku.offers.Clear();
     for (const ControllerTable& row : rows) {
       const std::optional<int> price = ParseInt(row.baokuprice.value_or(""));
       if (row.baoku && price >= 0) AddOffer(*row.baoku, *price);
     }
-    PanelBaoku.purse.SetText(account.CoinsText());
+    ShowCoins();
     PanelBaoku.Show();
   });
 }
@@ -64,25 +85,47 @@ void TreasureHouse::DuiHuanBaoku(const std::string& offer, int price) {
   if (!IsNetworkReachability(core)) return;
   if (account.Coins() < price) return core.feedback.InfoShow("武林币不足！");
   const Currency* currency = CurrencyOf(offer);
-  const std::string count = currency ? ReplaceAll(offer, currency->word, "") : "";
-  if (currency ? Amount(count) <= 0 : core.lookups.WhatItem(offer) < 0) {
+  if (currency ? Amount(CountOf(offer, *currency)) <= 0 : core.lookups.WhatItem(offer) < 0) {
     return core.feedback.InfoShow("该商品暂时无法兑换！");
   }
-
-  RecordChange change = {.wulin = -price};
-  if (currency) change.*currency->column = Amount(count);
-  // What is bought reaches the slot as soon as it is paid for.
-  const auto paid = [this, offer, currency, count] {
-    if (currency) {
-      core.feedback.InfoShow(fmt::format("{}+{}", currency->word, count));
-    } else {
-      core.grants.AddItem(offer, 1);
-      saves.SaveInPlace();
-    }
-    PanelBaoku.purse.SetText(account.CoinsText());
-  };
-  account.ChangeRecord(change, NewRequestKey(), paid);
-  PanelBaoku.purse.SetText(account.CoinsText());
+  exchanges.Begin({{"key", NewRequestKey()}, {"offer", offer}, {"price", std::to_string(price)}},
+                  {.prefix = kUpdateFailed});
 }
+
+void TreasureHouse::DefineExchanges() {
+  TradeSteps& steps = exchanges.steps;
+  steps.isWhole = [this](const wire::Row& entry) {
+    const std::string offer = entry.Text("offer");
+    const Currency* currency = CurrencyOf(offer);
+    return KeptPrice(entry) >= 0 &&
+           (currency ? Amount(CountOf(offer, *currency)) > 0 : core.lookups.WhatItem(offer) >= 0);
+  };
+  steps.price = [](const wire::Row& entry) { return RecordChange{.wulin = KeptPrice(entry)}; };
+  // The record's change is the exchange's request: its price and what a currency gives go
+  // together.
+  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
+    account.ChangeKept(ChangeOf(entry), key, std::move(heard), "");
+  };
+  // An item reaches the slot as soon as it is paid for, and stays out of the game until it is
+  // there: it is given again when the exchange is asked again.
+  steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
+    const std::string offer = entry.Text("offer");
+    if (const Currency* currency = CurrencyOf(offer)) {
+      core.feedback.InfoShow(fmt::format("{}+{}", currency->word, CountOf(offer, *currency)));
+      return stored(true);
+    }
+    core.grants.AddItem(offer, 1);
+    const bool saved = saves.SaveInPlace();
+    if (!saved) core.grants.AddItem(offer, -1);
+    stored(saved);
+  };
+  steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow(std::string(kPushFailed)); };
+  steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
+    if (failure.MayHaveActed()) calls.TellUnsure("网络中断，不知是否已兑换。再打开宝库即可知晓！");
+  };
+  exchanges.changed.Connect([this] { ShowCoins(); });
+}
+
+void TreasureHouse::ShowCoins() { PanelBaoku.purse.SetText(account.CoinsText()); }
 
 }  // namespace vantrell

@@ -98,7 +98,7 @@ using enum Who;
 constexpr Table kTables[] = {
     //                                           owner       read      create    update   remove    newest, keeps keys
     {"_User",           "accounts",   kUser,     "username", kPlayers, kNobody,  kOwner,  kNobody},
-    {"GameTable",       "records",    kRecord,   "username", kOwner,   kOwner,   kOwner,  kNobody},
+    {"GameTable",       "records",    kRecord,   "username", kOwner,   kOwner,   kOwner,  kNobody,  false, true},
     {"MyGameTable",     "chat_lines", kChatLine, "ZhangHao", kPlayers, kOwner,   kNobody, kNobody},
     {"TradeTable",      "listings",   kListing,  "account",  kPlayers, kOwner,   kNobody, kPlayers, true, true},
     {"EmailTable",      "mails",      kMail,     "account",  kOwner,   kPlayers, kOwner,  kOwner,   true, true},

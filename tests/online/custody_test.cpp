@@ -7,6 +7,7 @@
 namespace vantrell {
 namespace {
 
+using Mishap = SimulatedNetwork::Mishap;
 using testing::SizeIs;
 
 constexpr int kPurse = 10000;
@@ -211,6 +212,40 @@ TEST_F(CustodyTest, AGameThatStopsAtAnyOfItsWritesOrQuitsWithoutSavingLosesNothi
   EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
+// A change to the record whose answer was lost was carried out: asked again, in the same game or
+// after a restart, it counts once.
+TEST_F(CustodyTest, ARecordChangeWhoseAnswerWasLostCountsOnceWhenItIsAskedAgain) {
+  int sales = 0;
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "after a restart" : "in the same game");
+    const auto askAgain = [&](const std::function<void()>& act) {
+      if (restart) ann.Restart("甲");
+      act();
+    };
+    const int before = kPurse + sales * (kPrice - kFee);
+    ++sales;
+    const Equip piece = Find();
+    for (Device* device : {&ann, &bob}) {
+      RecordOf(**device).trade = "20";
+      StoreRecord(**device);
+    }
+    // The market's rows, the listing, the record, and then its change.
+    ann.network->FailRequest(4, Mishap::kAnswerLost);
+    Offer(*ann, piece);
+    EXPECT_THAT(ann->Screen(), Shows("数据上传失败！"));
+    EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), before - kFee);
+    askAgain([&] { OpenFromMenu(*ann, "拍卖行"); });
+    Buy(*bob, piece);
+    // The inbox, the mark, the record, and then its change.
+    ann.network->FailRequest(4, Mishap::kAnswerLost);
+    CollectMail(*ann);
+    EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), before - kFee + kPrice);
+    askAgain([&] { CollectMail(*ann); });
+    ExpectSums(sales);
+  }
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
 TEST_F(CustodyTest, AKeptTradeIsFinishedOnlyInTheSlotThatItBeganIn) {
   const Equip listed = Find();
   const Equip bought = Find();
@@ -349,6 +384,65 @@ TEST_F(CustodyTest, WhatTheTreasureHouseOrTheGearExchangeGaveOutlivesAGameClosed
   ann.Restart("甲");
   EXPECT_THAT(Pieces(*ann), ElementsAre(testing::Field(&Equip::Name, name)));
   EXPECT_EQ(StoredRecordOf(*ann).point, "0");
+}
+
+// The change to the record comes first, and what it buys once that change is known to stand.
+TEST_F(CustodyTest, AnExchangeGivesOnceWhateverAnswerIsLostAndNothingWhenItIsRefused) {
+  server.Operate({"offers", "寻宝券=3"});
+  const GearOffer gear = GearOffers(ann->GameCore().gameData).at(0);
+  const std::string piece = gear.pattern->Name;  // the catalogue goes with the game
+  RecordOf(*ann).point = std::to_string(3 * gear.points);
+  StoreRecord(*ann);
+  struct Exchange {
+    const char* name;
+    std::function<void()> open;
+    std::string ware;
+    int price;
+    std::function<int()> goods;
+    CloudText GameTable::*column;
+    std::function<int()> spendable;
+  };
+  const Exchange kExchanges[] = {
+      {"treasure house", [&] { OpenFromMenu(*ann, "宝库"); }, "寻宝券", 3,
+       [&] { return ann->GameCore().lookups.ItemNum("寻宝券"); }, &GameTable::wulin,
+       [&] { return ann->Game().account.Coins(); }},
+      {"gear exchange",
+       [&] {
+         ann->Game().gearExchange.OpenDuiHuan();  // as 百晓生 does
+         ann->Wait(1);                            // for a piece that arrives
+       },
+       piece, gear.points,
+       [&] { return static_cast<int>(std::ranges::count(Pieces(*ann), piece, &Equip::Name)); },
+       &GameTable::point, [&] { return ann->Game().account.Points(); }}};
+  enum Way { kAskedAgain, kRestarted, kRefused };
+  for (const Exchange& exchange : kExchanges) {
+    for (const Way way : {kAskedAgain, kRestarted, kRefused}) {
+      SCOPED_TRACE(testing::Message() << exchange.name << ", way " << way);
+      const int goods = exchange.goods();
+      const int spendable = exchange.spendable();
+      const int spent = way == kRefused ? 0 : exchange.price;
+      exchange.open();
+      if (way == kRefused) {
+        server.Operate({"ban", "ann"});
+      } else {
+        ann.network->FailRequest(2, Mishap::kAnswerLost);  // after the record, its change
+      }
+      ann->Tap("兑换", exchange.ware);
+      ann->WaitForAnswers();
+      EXPECT_THAT(ann->Screen(), Shows(way == kRefused ? "数据上传失败！" : "不知是否已兑换"));
+      ann->Wait(1);
+      EXPECT_EQ(exchange.goods(), goods);
+      EXPECT_EQ(exchange.spendable(), spendable - spent) << "what it may cost is held";
+      server.Operate({"pardon", "ann"});
+      if (way == kRestarted) ann.Restart("甲");
+      exchange.open();
+      ann.Restart("甲");  // closed without saving
+      exchange.open();
+      EXPECT_EQ(exchange.goods(), goods + (way == kRefused ? 0 : 1));
+      EXPECT_EQ(exchange.spendable(), spendable - spent);
+      EXPECT_EQ(Amount(StoredRecordOf(*ann).*exchange.column), spendable - spent);
+    }
+  }
 }
 
 }  // namespace

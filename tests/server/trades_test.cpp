@@ -77,8 +77,19 @@ TEST_F(ServerTradesTest, ATradesKeysOutliveAWeekAndOthersDoNot) {
     return Try(bob, "update",
                {.table = "_User", .id = bobId, .key = "rename", .row = {{"name", name}}});
   };
+  // A game may resume a kept change to its record after any time away.
+  const Request spend = {.table = "GameTable",
+                         .id = Create(bob, "GameTable", {{"wulin", "10"}}),
+                         .key = "spend",
+                         .row = {{"wulin", "4"}}};
+  bob.Call("update", spend);
   rename("鲍勃");
   Sql("UPDATE change_keys SET expires = expires - 8 * 86400 RETURNING expires");
+  bob.Call("update", {.table = "GameTable", .id = spend.id, .row = {{"wulin", "9"}}});
+  EXPECT_EQ(Try(bob, "update", spend), 0);
+  EXPECT_EQ(
+      bob.Call("query", {.table = "GameTable", .where = {{"username", "bob"}}}).at(0).Text("wulin"),
+      "9");
   bob.Call("update", {.table = "_User", .id = bobId, .key = "again", .row = {{"name", "老鲍"}}});
   EXPECT_EQ(Try(bob, "delete", buy), 0);
   EXPECT_EQ(rename("鲍勃"), 0);
