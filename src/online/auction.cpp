@@ -233,7 +233,11 @@ void Auction::ConfirmPurchase(const Listing& listing) {
   if (account.Coins() < listing.price) return core.feedback.InfoShow("货币不足！");
   TradeTable row = WriteListing(listing.piece, listing.seller, listing.num);
   row.objectId = listing.id;
-  purchases.Begin(purchases.EntryFor(row), {"购买中", kDeleteFailed});
+  wire::Row entry = purchases.EntryFor(row);
+  // The seller's mail is dated now, and carries this date however often it is sent again: the
+  // backend takes its key with one content only.
+  if (entry.Text("sold").empty()) entry.Put("sold", SaleTime());
+  purchases.Begin(entry, {"购买中", kDeleteFailed});
 }
 
 void Auction::DefinePurchases() {
@@ -248,7 +252,7 @@ void Auction::DefinePurchases() {
     if (FindPiece(listing.piece) < 0) core.saveData.Equip.push_back(listing.piece);
     if (!saves.SaveInPlace()) return stored(false);
     const std::string mail = "sale " + listing.id;
-    outbox.Keep(SaleMail(listing), mail);
+    outbox.Keep(SaleMail(listing, entry.Text("sold")), mail);
     const auto paid = [this, stored, listing, mail] {
       stored(true);
       ShowCoins();
@@ -283,13 +287,17 @@ void Auction::HoldPrices() {
   ShowCoins();
 }
 
-EmailTable Auction::SaleMail(const Listing& listing) const {
+std::string Auction::SaleTime() const {
   const DateTime told = networkTime.datetime;
+  return DateTimeText(told == kNever ? core.platform.clock.Now() : told);
+}
+
+EmailTable Auction::SaleMail(const Listing& listing, const std::string& sold) const {
   EmailTable mail;
   mail.isnew = "1";
   mail.account = listing.seller;
   mail.title = "<color=white>装备拍卖所得</color>";
-  mail.time = DateTimeText(told == kNever ? core.platform.clock.Now() : told);
+  mail.time = sold.empty() ? SaleTime() : sold;  // a purchase kept from before it was dated
   mail.content =
       fmt::format("尊敬的玩家，您的装备被玩家{}购买，您获得{}武林币", account.Name(), listing.num);
   mail.itemname = wire::Texts{"武林币"};

@@ -81,7 +81,9 @@ class Auction {
   void DefinePurchases();
   /// Sets aside the prices of the purchases under way, and the fees of the listings.
   void HoldPrices();
-  EmailTable SaleMail(const Listing& listing) const;
+  /// The time of a sale, as its mail tells it.
+  std::string SaleTime() const;
+  EmailTable SaleMail(const Listing& listing, const std::string& sold) const;
 
   Core& core;
   Calls& calls;

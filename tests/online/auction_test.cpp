@@ -356,6 +356,28 @@ TEST_F(AuctionTest, APriceUnderWayIsHeldAsideAndPaidOnce) {
   EXPECT_EQ(StoredRecordOf(bob).trade, "19");
 }
 
+// A purchase whose effect is stored again, at a later hour, sends the seller the same mail: the
+// server refuses one key that comes with another row.
+TEST_F(AuctionTest, APurchaseStoredAgainLaterSendsTheSameMail) {
+  const Equip piece = Find();
+  Offer(piece);
+  OpenFromMenu(bob, "拍卖行");
+  bob.Tap("buy", piece.Name);
+  other.network.FailRequest(2);  // the record's lookup, after the delete
+  TapAndWait(bob, "确认购买");
+  bob.Game().networkTime.datetime = MakeDateTime(2026, 3, 6, 9);  // as a later login learns it
+  other.network.FailRequest(1);  // the purchase, asked again; its mail goes
+  OpenFromMenu(bob, "拍卖行");
+  EXPECT_THAT(bob.Screen(), ShowsAll("不知是否已买下", "货款已寄给卖家！"));
+  bob.Tap("close");
+  OpenFromMenu(bob, "拍卖行");
+  EXPECT_THAT(bob.Screen(),
+              AllOf(ShowsAll("购买成功，扣除120武林币！", "更新成功！"), Not(Shows("更新失败！"))));
+  EXPECT_THAT(Pieces(bob), SizeIs(1));
+  EXPECT_EQ(Amount(StoredRecordOf(bob).wulin), kPurse - kPrice);
+  EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(1));
+}
+
 TEST_F(AuctionTest, AListingIsCheckedBeforeItCostsAnything) {
   const Equip piece = Find();
   Find("orange");
