@@ -114,7 +114,7 @@ bool Auction::HasTradesLeft() {
 void Auction::ResumeTrades() {
   listings.Resume({kResuming, kSaveFailed});
   purchases.Resume({kResuming, kDeleteFailed});
-  outbox.SendAgain(true);
+  outbox.SendAgain();
 }
 
 void Auction::ShowSellList() {

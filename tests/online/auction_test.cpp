@@ -324,6 +324,26 @@ TEST_F(AuctionTest, WhatIsLeftUnsureIsToldWhereItStands) {
   OpenFromMenu(bob, "拍卖行");
   EXPECT_THAT(bob.Screen(), Shows("货款已寄给卖家！"));
   EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(1));
+
+  // Told as well when the next login sends it, before the market opens again.
+  const Equip second = Find();
+  Offer(second);
+  OpenFromMenu(bob, "拍卖行");
+  bob.Tap("buy", second.Name);
+  other.network.FailRequest(5, Mishap::kAnswerLost);
+  TapAndWait(bob, "确认购买");
+  EXPECT_THAT(bob.Screen(), Shows("不知货款是否已寄给卖家"));
+  bob.Tap("close");
+  bob.Wait(2);
+  server::Database(server.database)
+      .Run("DELETE FROM tokens WHERE account = (SELECT id FROM accounts WHERE username = 'bob')");
+  OpenFromMenu(bob, "邮件");
+  EXPECT_THAT(bob.Screen(), Shows("登录已失效，请重新登录！"));
+  bob.Wait(2);
+  FillLogin(bob, "bob");
+  bob.Tap("登录");
+  bob.WaitUntil([&] { return bob.Sees("货款已寄给卖家！"); });
+  EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(2));
 }
 
 // The price of a purchase under way cannot be spent elsewhere meanwhile; a refusal gives it back,
