@@ -19,6 +19,7 @@ constexpr const char* kListingUnknown =
     "网络中断，不知是否已上架。装备先由拍卖行保管，再打开拍卖行即可知晓！";
 constexpr const char* kPurchaseUnknown = "网络中断，不知是否已买下。再打开拍卖行即可知晓！";
 constexpr const char* kListingSignedOut = "装备先由拍卖行保管，重新登录后再打开拍卖行即可知晓！";
+constexpr const char* kPurchaseSignedOut = "价钱先由拍卖行保管，重新登录后再打开拍卖行即可知晓！";
 
 // A listing under way is kept with its price text, its fee, the piece as a save holds it and its
 // score text. A purchase under way is kept as the listing's row. Both carry their hero's mark.
@@ -267,9 +268,10 @@ void Auction::DefinePurchases() {
                          [stored] { stored(false); });
   };
   steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow("购买失败！"); };
+  // As a listing has; the price stays out of reach meanwhile.
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     deal.Hide();
-    if (failure.MayHaveActed()) calls.TellUnsure(kPurchaseUnknown);
+    calls.TellUnsure(failure.MayHaveActed() ? kPurchaseUnknown : kPurchaseSignedOut);
   };
   // Their prices are held aside, whichever hero bought, and so are the fees of listings.
   purchases.changed.Connect([this] { HoldPrices(); });

@@ -344,6 +344,24 @@ TEST_F(AuctionTest, WhatIsLeftUnsureIsToldWhereItStands) {
   bob.Tap("登录");
   bob.WaitUntil([&] { return bob.Sees("货款已寄给卖家！"); });
   EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(2));
+  bob.Wait(2);
+
+  // A purchase that meets an ended session is held as a listing is.
+  const Equip third = Find();
+  Offer(third);
+  OpenFromMenu(bob, "拍卖行");
+  bob.Tap("buy", third.Name);
+  server::Database(server.database)
+      .Run("DELETE FROM tokens WHERE account = (SELECT id FROM accounts WHERE username = 'bob')");
+  TapAndWait(bob, "确认购买");
+  EXPECT_THAT(bob.Screen(), ShowsAll("登录已失效，请重新登录！",
+                                     "价钱先由拍卖行保管，重新登录后再打开拍卖行即可知晓！"));
+  bob.Wait(2);
+  LogInAs(bob, "bob");
+  bob.Wait(2);
+  OpenFromMenu(bob, "拍卖行");
+  EXPECT_THAT(bob.Screen(), Shows("购买成功，扣除120武林币！"));
+  EXPECT_THAT(Pieces(bob), SizeIs(3));
 }
 
 // The price of a purchase under way cannot be spent elsewhere meanwhile; a refusal gives it back,
