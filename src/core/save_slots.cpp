@@ -24,18 +24,22 @@ void SaveSlots::SaveShow() {
   PanelSave.Show();
 }
 
-void SaveSlots::SaveGame(std::string_view slot) {
-  if (!IsSlotName(slot)) return core.feedback.InfoShow("存档名过长或含有不能使用的字符！");
+bool SaveSlots::SaveGame(std::string_view slot) {
+  if (!IsSlotName(slot)) {
+    core.feedback.InfoShow("存档名过长或含有不能使用的字符！");
+    return false;
+  }
 
   std::error_code ignored;
   const bool existed = exists(SlotFile(core.platform, slot), ignored);
-  if (!Write(slot)) return;
+  if (!Write(slot)) return false;
   if (!existed) {
     core.feedback.InfoShow("已存档！");
   } else if (slot != kAutoSlot) {
     core.feedback.InfoShow("已覆盖存档！");
   }
   if (PanelSave.IsShown()) SaveShow();
+  return true;
 }
 
 bool SaveSlots::SaveInPlace() { return IsSlotName(playing) && Write(playing); }
@@ -66,13 +70,13 @@ bool SaveSlots::Write(std::string_view slot) {
 
 void SaveSlots::SaveNormal() {
   if (PanelSave.SaveInput.Text().empty()) return core.feedback.InfoShow("请输入存档名！");
-  SaveGame(PanelSave.SaveInput.Text());
-  if (IsSlotName(PanelSave.SaveInput.Text())) playing = PanelSave.SaveInput.Text();
+  // A slot that could not be written holds nothing of this hero's yet, so the hero plays on where
+  // it did.
+  if (SaveGame(PanelSave.SaveInput.Text())) playing = PanelSave.SaveInput.Text();
 }
 
 void SaveSlots::SaveQuick() {
-  SaveGame(kQuickSlot);
-  playing = kQuickSlot;
+  if (SaveGame(kQuickSlot)) playing = kQuickSlot;
 }
 
 void SaveSlots::LoadShow(const std::string& slot) {

@@ -33,7 +33,8 @@ class SaveSlots {
 
   void SaveShow();
   void SaveQuick();
-  void SaveGame(std::string_view slot);
+  /// Says whether the slot was written.
+  bool SaveGame(std::string_view slot);
 
   /// The slot that was chosen last; empty when none was.
   const std::string& Chosen() const { return loadname; }

@@ -19,6 +19,7 @@ constexpr const char* kListingUnknown =
     "网络中断，不知是否已上架。装备先由拍卖行保管，再打开拍卖行即可知晓！";
 constexpr const char* kPurchaseUnknown = "网络中断，不知是否已买下。再打开拍卖行即可知晓！";
 constexpr const char* kListingSignedOut = "装备先由拍卖行保管，重新登录后再打开拍卖行即可知晓！";
+constexpr const char* kPurchaseSignedOut = "价钱先由拍卖行保管，重新登录后再打开拍卖行即可知晓！";
 
 // A listing under way is kept with its price text, its fee, the piece as a save holds it and its
 // score text. A purchase under way is kept as the listing's row. Both carry their hero's mark.
@@ -114,7 +115,7 @@ bool Auction::HasTradesLeft() {
 void Auction::ResumeTrades() {
   listings.Resume({kResuming, kSaveFailed});
   purchases.Resume({kResuming, kDeleteFailed});
-  outbox.SendAgain(true);
+  outbox.SendAgain();
 }
 
 void Auction::ShowSellList() {
@@ -237,7 +238,11 @@ void Auction::ConfirmPurchase(const Listing& listing) {
   if (account.Coins() < listing.price) return core.feedback.InfoShow("货币不足！");
   TradeTable row = WriteListing(listing.piece, listing.seller, listing.num);
   row.objectId = listing.id;
-  purchases.Begin(purchases.EntryFor(row), {"购买中", kDeleteFailed});
+  wire::Row entry = purchases.EntryFor(row);
+  // The seller's mail is dated now, and carries this date however often it is sent again: the
+  // backend takes its key with one content only.
+  if (entry.Text("sold").empty()) entry.Put("sold", SaleTime());
+  purchases.Begin(entry, {"购买中", kDeleteFailed});
 }
 
 void Auction::DefinePurchases() {
@@ -255,7 +260,7 @@ void Auction::DefinePurchases() {
     if (FindPiece(listing.piece) < 0) core.saveData.Equip.push_back(listing.piece);
     if (!saves.SaveInPlace()) return stored(false);
     const std::string mail = "sale " + listing.id;
-    outbox.Keep(SaleMail(listing), mail);
+    outbox.Keep(SaleMail(listing, entry.Text("sold")), mail);
     const auto paid = [this, stored, listing, mail](const CloudError& outcome) {
       stored(!outcome);
       if (outcome) return;
@@ -270,21 +275,26 @@ void Auction::DefinePurchases() {
     account.ChangeKept({.wulin = -listing.price, .trade = -1}, RecordKey(entry), paid);
   };
   steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow("购买失败！"); };
+  // As a listing has; the price stays out of reach meanwhile.
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     deal.Hide();
-    if (failure.MayHaveActed()) calls.TellUnsure(kPurchaseUnknown);
+    calls.TellUnsure(failure.MayHaveActed() ? kPurchaseUnknown : kPurchaseSignedOut);
   };
   purchases.changed.Connect([this] { ShowCoins(); });
   listings.changed.Connect([this] { ShowCoins(); });
 }
 
-EmailTable Auction::SaleMail(const Listing& listing) const {
+std::string Auction::SaleTime() const {
   const DateTime told = networkTime.datetime;
+  return DateTimeText(told == kNever ? core.platform.clock.Now() : told);
+}
+
+EmailTable Auction::SaleMail(const Listing& listing, const std::string& sold) const {
   EmailTable mail;
   mail.isnew = "1";
   mail.account = listing.seller;
   mail.title = "<color=white>装备拍卖所得</color>";
-  mail.time = DateTimeText(told == kNever ? core.platform.clock.Now() : told);
+  mail.time = sold.empty() ? SaleTime() : sold;  // a purchase kept from before it was dated
   mail.content =
       fmt::format("尊敬的玩家，您的装备被玩家{}购买，您获得{}武林币", account.Name(), listing.num);
   mail.itemname = wire::Texts{"武林币"};

@@ -79,7 +79,9 @@ class Auction {
   void CloudTradeBuy(const Listing& listing);
   void ConfirmPurchase(const Listing& listing);
   void DefinePurchases();
-  EmailTable SaleMail(const Listing& listing) const;
+  /// The time of a sale, as its mail tells it.
+  std::string SaleTime() const;
+  EmailTable SaleMail(const Listing& listing, const std::string& sold) const;
 
   Core& core;
   Calls& calls;

@@ -29,7 +29,8 @@ Outbox::Outbox(Core& core, Calls& calls, Account& account)
       this->calls.TellUnsure("网络中断，不知货款是否已寄给卖家。再打开拍卖行即可知晓！");
     }
   };
-  account.signedIn.Connect([this] { SendAgain(false); });
+  // However it comes to be sent again, the player who was told to wait is told where it stands.
+  account.signedIn.Connect([this] { SendAgain(); });
 }
 
 void Outbox::Keep(const EmailTable& mail, const std::string& key) {
@@ -46,11 +47,10 @@ void Outbox::Send(const std::string& key, CallTexts texts, std::function<void()>
   }
 }
 
-void Outbox::SendAgain(bool tell) {
+void Outbox::SendAgain() {
   for (const wire::Row& kept : unsent.Entries()) {
-    if (tell)
-      waiting.try_emplace(kept.Text("key"),
-                          Told{{}, [this] { feedback.InfoShow("货款已寄给卖家！"); }});
+    waiting.try_emplace(kept.Text("key"),
+                        Told{{}, [this] { feedback.InfoShow("货款已寄给卖家！"); }});
   }
   unsent.Resume({.prefix = kSaveFailed});
 }

@@ -16,8 +16,8 @@ class Outbox {
   void Keep(const EmailTable& mail, const std::string& key);
   /// `texts.toast` is said if the backend refuses the mail.
   void Send(const std::string& key, CallTexts texts, std::function<void()> stored);
-  /// All that is left from earlier tries. With `tell`, a mail that is stored is told.
-  void SendAgain(bool tell);
+  /// All that is left from earlier tries; a mail that is stored is told.
+  void SendAgain();
 
  private:
   Feedback& feedback;

@@ -1,7 +1,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include "core/envelope.h"
 #include "core/slot_files.h"
+#include "core/stored_form.h"
+#include "game/game_manager.h"
 #include "support/game_test.h"
 
 namespace vantrell {
@@ -83,6 +86,51 @@ TEST_F(SaveSlotsTest, AFailedWriteSaysSoAndLeavesTheOldSlotWhole) {
   EXPECT_THAT(player.Screen(), Not(Shows("已覆盖存档！")));
   EXPECT_EQ(ReadFile(data.path / "MySave甲.json"), old);
   EXPECT_THAT(log.TakeErrors(), ElementsAre(Shows("Saving failed")));
+}
+
+// What the game writes by itself goes to the slot loaded or saved last: never to one that the
+// player failed to save in, nor to the day's copy.
+TEST_F(SaveSlotsTest, TheGameWritesByItselfTheSlotPlayedIn) {
+  const auto moneyIn = [&](const char* slot) {
+    return FromJson<SaveData>(
+               ReadEnvelope(SlotFile(player.platform, slot), player.platform.settings.damn))
+        .Character.Money();
+  };
+  const auto writeInPlace = [&](int money) {
+    hero().SetMoney(money);
+    EXPECT_TRUE(player.Game().saves.SaveInPlace());  // the scene is new after a load
+  };
+  writeInPlace(1);
+  EXPECT_EQ(moneyIn("自动存档"), 1) << "a hero never saved";
+  SaveAs("甲");
+  writeInPlace(2);
+  EXPECT_EQ(moneyIn("甲"), 2);
+
+  player.Wait(1);
+  player.Type("slotName", "乙");
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{100, usual.rlim_max};
+  signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  player.Tap("保存");
+  player.Tap("quick");
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_THAT(player.Screen(), Shows("存档失败"));
+  player.Game().saves.SaveGame("自动存档");  // as the day does
+  writeInPlace(3);
+  EXPECT_EQ(moneyIn("甲"), 3);
+  EXPECT_EQ(moneyIn("自动存档"), 2);
+  EXPECT_FALSE(exists(data.path / "MySave乙.json"));
+  EXPECT_FALSE(exists(data.path / "MySave快速存档.json"));
+  log.TakeErrors();
+
+  player.Tap("quick");
+  player.Tap("选择", "存档：自动存档");
+  player.Tap("读取");
+  writeInPlace(4);
+  EXPECT_EQ(moneyIn("自动存档"), 4);
+  EXPECT_EQ(moneyIn("快速存档"), 3);
 }
 
 }  // namespace

@@ -324,6 +324,44 @@ TEST_F(AuctionTest, WhatIsLeftUnsureIsToldWhereItStands) {
   OpenFromMenu(bob, "拍卖行");
   EXPECT_THAT(bob.Screen(), Shows("货款已寄给卖家！"));
   EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(1));
+
+  // Told as well when the next login sends it, before the market opens again.
+  const Equip second = Find();
+  Offer(second);
+  OpenFromMenu(bob, "拍卖行");
+  bob.Tap("buy", second.Name);
+  other.network.FailRequest(5, Mishap::kAnswerLost);
+  TapAndWait(bob, "确认购买");
+  EXPECT_THAT(bob.Screen(), Shows("不知货款是否已寄给卖家"));
+  bob.Tap("close");
+  bob.Wait(2);
+  server::Database(server.database)
+      .Run("DELETE FROM tokens WHERE account = (SELECT id FROM accounts WHERE username = 'bob')");
+  OpenFromMenu(bob, "邮件");
+  EXPECT_THAT(bob.Screen(), Shows("登录已失效，请重新登录！"));
+  bob.Wait(2);
+  FillLogin(bob, "bob");
+  bob.Tap("登录");
+  bob.WaitUntil([&] { return bob.Sees("货款已寄给卖家！"); });
+  EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(2));
+  bob.Wait(2);
+
+  // A purchase that meets an ended session is held as a listing is.
+  const Equip third = Find();
+  Offer(third);
+  OpenFromMenu(bob, "拍卖行");
+  bob.Tap("buy", third.Name);
+  server::Database(server.database)
+      .Run("DELETE FROM tokens WHERE account = (SELECT id FROM accounts WHERE username = 'bob')");
+  TapAndWait(bob, "确认购买");
+  EXPECT_THAT(bob.Screen(), ShowsAll("登录已失效，请重新登录！",
+                                     "价钱先由拍卖行保管，重新登录后再打开拍卖行即可知晓！"));
+  bob.Wait(2);
+  LogInAs(bob, "bob");
+  bob.Wait(2);
+  OpenFromMenu(bob, "拍卖行");
+  EXPECT_THAT(bob.Screen(), Shows("购买成功，扣除120武林币！"));
+  EXPECT_THAT(Pieces(bob), SizeIs(3));
 }
 
 // The price of a purchase under way cannot be spent elsewhere meanwhile; a refusal gives it back,
@@ -354,6 +392,28 @@ TEST_F(AuctionTest, APriceUnderWayIsHeldAsideAndPaidOnce) {
   EXPECT_THAT(Pieces(bob), SizeIs(1));
   EXPECT_EQ(StoredRecordOf(bob).wulin, "130");
   EXPECT_EQ(StoredRecordOf(bob).trade, "19");
+}
+
+// A purchase whose effect is stored again, at a later hour, sends the seller the same mail: the
+// server refuses one key that comes with another row.
+TEST_F(AuctionTest, APurchaseStoredAgainLaterSendsTheSameMail) {
+  const Equip piece = Find();
+  Offer(piece);
+  OpenFromMenu(bob, "拍卖行");
+  bob.Tap("buy", piece.Name);
+  other.network.FailRequest(2);  // the record's lookup, after the delete
+  TapAndWait(bob, "确认购买");
+  bob.Game().networkTime.datetime = MakeDateTime(2026, 3, 6, 9);  // as a later login learns it
+  other.network.FailRequest(1);  // the purchase, asked again; its mail goes
+  OpenFromMenu(bob, "拍卖行");
+  EXPECT_THAT(bob.Screen(), ShowsAll("不知是否已买下", "货款已寄给卖家！"));
+  bob.Tap("close");
+  OpenFromMenu(bob, "拍卖行");
+  EXPECT_THAT(bob.Screen(),
+              AllOf(ShowsAll("购买成功，扣除120武林币！", "更新成功！"), Not(Shows("更新失败！"))));
+  EXPECT_THAT(Pieces(bob), SizeIs(1));
+  EXPECT_EQ(Amount(StoredRecordOf(bob).wulin), kPurse - kPrice);
+  EXPECT_THAT(StoredRows<EmailTable>(player, "EmailTable"), SizeIs(1));
 }
 
 TEST_F(AuctionTest, AListingIsCheckedBeforeItCostsAnything) {
