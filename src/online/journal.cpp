@@ -93,6 +93,7 @@ void Journal::Forget(const std::string& key) {
 }
 
 wire::Rows Journal::Entries() const {
+  AdoptAsWritten();
   const std::string text = platform.preferences.GetString(Preference());
   try {
     return text.empty() ? wire::Rows() : wire::ReadAnswer(text);
@@ -121,6 +122,17 @@ std::string Journal::Preference() const {
   std::string_view server = platform.settings.cloudServer;
   while (server.ends_with('/')) server.remove_suffix(1);
   return fmt::format("{} {} {}", kind, server, account.Name());
+}
+
+void Journal::AdoptAsWritten() const {
+  // Earlier games filed entries under the address exactly as the settings wrote it.
+  const std::string written =
+      fmt::format("{} {} {}", kind, platform.settings.cloudServer, account.Name());
+  if (written == Preference()) return;
+  const std::string text = platform.preferences.GetString(written);
+  if (text.empty() || !platform.preferences.GetString(Preference()).empty()) return;
+  platform.preferences.SetString(Preference(), text);
+  platform.preferences.SetString(written, "");
 }
 
 void Journal::Store(const wire::Rows& entries) {

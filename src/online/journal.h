@@ -72,6 +72,8 @@ class Journal {
   void Forget(const std::string& key);
   /// A key holds for one account on one backend, so each has a preference of its own.
   std::string Preference() const;
+  /// Moves the entries that an earlier game kept under the address as written to `Preference`.
+  void AdoptAsWritten() const;
   void Store(const wire::Rows& entries);
   void HoldPrices(const wire::Rows& entries);
 

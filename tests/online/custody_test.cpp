@@ -363,6 +363,21 @@ TEST_F(CustodyTest, ADamagedEntryIsToldOnceAndItsPieceGoesBackToTheHero) {
   EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
+// A game before this one filed its entries under the address as the settings wrote it.
+TEST_F(CustodyTest, WhatAnEarlierGameKeptUnderTheAddressAsWrittenIsFoundAgain) {
+  const Equip piece = Find();
+  Pieces(*ann).clear();
+  Platform& platform = ann->platform;
+  platform.settings.cloudServer += "/";
+  platform.preferences.SetString(
+      fmt::format("listing {} ann", platform.settings.cloudServer),
+      wire::Write({{{"key", "k2"}, {"price", "很贵"}, {"piece", ToJson(piece)}}}));
+
+  OpenFromMenu(*ann, "拍卖行");
+  EXPECT_TRUE(Holds(Pieces(*ann), piece));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(Shows("listing kept on this device is damaged")));
+}
+
 TEST_F(CustodyTest, WhatTheTreasureHouseOrTheGearExchangeGaveOutlivesAGameClosedWithoutSaving) {
   server.Operate({"offers", "寻宝券=3"});
   const int tickets = ann->GameCore().lookups.ItemNum("寻宝券");
