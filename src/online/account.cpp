@@ -1,5 +1,7 @@
 #include "online/account.h"
 
+#include <memory>
+
 #include "platform/log.h"
 
 namespace vantrell {
@@ -137,31 +139,39 @@ void Account::SendChange() {
           return ChangeDone(
               CloudFailure{wire::Code::kNotFound, "code 404: the account has no record"}, nullptr);
         }
-        GameTable changed = rows.front();
+        const GameTable read = rows.front();
+        GameTable changed = read;
         Apply(changes.front().change, changed);
+        const auto repeated = std::make_shared<bool>(false);  // an earlier try was carried out
         // A change sent again is not carried out again, so what the record holds after it is
-        // read, not worked out.
-        const auto sent = [this, asked] {
+        // read, not worked out. Where that read fails, the record is as this request found it
+        // when an earlier try had been carried out, and else as this one left it.
+        const auto sent = [this, asked, read, changed, repeated] {
           if (asked != session) return;
+          const GameTable known = *repeated ? read : changed;
           calls.Query<GameTable>(
               OwnRow(), {.prefix = kQueryFailed},
-              [this, asked](const auto& stored) {
+              [this, asked, known](const auto& stored) {
                 if (asked == session)
-                  ChangeDone(std::nullopt, stored.empty() ? nullptr : &stored.front());
+                  ChangeDone(std::nullopt, stored.empty() ? &known : &stored.front());
               },
-              [this, asked](const CloudFailure&) {
-                if (asked == session) ChangeDone(std::nullopt, nullptr);
+              [this, asked, known](const CloudFailure&) {
+                if (asked == session) ChangeDone(std::nullopt, &known);
               });
         };
-        const auto answered = [await = calls.Await({.prefix = kUpdateFailed, .toast = toast}, sent,
-                                                   failed)](CloudError error) {
-          // A change's key is used by that change alone, and the backend keeps a key only with the
-          // change that it carried out. A change sent again after its answer was lost holds the
-          // columns as they are now, the first try in them, so the backend takes it for another
-          // request under that key: which says that the first try was carried out.
-          if (error && error->code == wire::Code::kKeyReused) error.reset();
-          await(error);
-        };
+        const auto answered =
+            [await = calls.Await({.prefix = kUpdateFailed, .toast = toast}, sent, failed),
+             repeated](CloudError error) {
+              // A change's key is used by that change alone, and the backend keeps a key only with
+              // the change that it carried out. A change sent again after its answer was lost holds
+              // the columns as they are now, the first try in them, so the backend takes it for
+              // another request under that key: which says that the first try was carried out.
+              if (error && error->code == wire::Code::kKeyReused) {
+                error.reset();
+                *repeated = true;
+              }
+              await(error);
+            };
         calls.cloud.Update(GameTable::TABLENAME, changed.objectId.value_or(""),
                            Touched(changes.front().change, changed), answered, changes.front().key);
       },
@@ -188,8 +198,6 @@ void Account::ChangeDone(const CloudError& outcome, const GameTable* record) {
         if (later.isShown) AddScore(userother, later.change.score);
       }
     }
-  } else if (!outcome && !done.isShown) {
-    Apply(done.change, userother);  // as the backend has it, unless another device changed it
   }
   if (!changes.empty()) SendChange();
   done.heard(outcome);

@@ -246,6 +246,32 @@ TEST_F(CustodyTest, ARecordChangeWhoseAnswerWasLostCountsOnceWhenItIsAskedAgain)
   EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
+// A change asked again whose record cannot be read afterwards counts once on the device too: an
+// earlier try that was carried out is in the record as it was found.
+TEST_F(CustodyTest, AnExchangeAskedAgainCountsOnceWhenTheRecordCannotBeReadAfterIt) {
+  server.Operate({"offers", "寻宝券=3"});
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "after a restart" : "in the same game");
+    const int goods = ann->GameCore().lookups.ItemNum("寻宝券");
+    OpenFromMenu(*ann, "宝库");
+    ann.network->FailRequest(2, Mishap::kAnswerLost);  // after the record, its change
+    ann->Tap("兑换", "寻宝券");
+    ann->WaitForAnswers();
+    ann->Wait(1);
+    ann->Tap("close");
+    if (restart) ann.Restart("甲");
+    const int coins = Amount(StoredRecordOf(*ann).wulin);
+    // The record and the offers, the change again, and then the record as it left it.
+    ann.network->FailRequest(4);
+    OpenFromMenu(*ann, "宝库");
+    ann->Wait(1);
+    EXPECT_EQ(ann->GameCore().lookups.ItemNum("寻宝券"), goods + 1);
+    EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins);
+    EXPECT_THAT(ann->Screen(), Shows(fmt::format("武林币：{}", coins)));
+    ann->Tap("close");
+  }
+}
+
 TEST_F(CustodyTest, AKeptTradeIsFinishedOnlyInTheSlotThatItBeganIn) {
   const Equip listed = Find();
   const Equip bought = Find();
