@@ -157,7 +157,7 @@ wire::Row LogIn(Database& database, const wire::Row& credentials, const std::str
   return user;
 }
 
-Caller Identify(Database& database, const std::string& token) {
+Caller Identify(Database& database, const std::string& token, bool letBanned) {
   const auto found = database.Select(
       4,
       "SELECT id, username, isblock, name FROM tokens JOIN accounts ON id = account "
@@ -165,11 +165,16 @@ Caller Identify(Database& database, const std::string& token) {
       {Fingerprint(token), kSession.purpose, Moment()});
   if (found.empty()) throw Refusal(Code::kSignedOut, "not signed in");
   const Cell& standing = found[0][2];
-  if (standing == Stored(Standing::kBanned))
-    throw Refusal(Code::kForbidden, "the account is banned");
   const std::string shown = found[0][3].value_or("");
-  return {*found[0][0], *found[0][1], shown.empty() ? kNoName : shown,
-          standing == Stored(Standing::kMuted)};
+  const Caller caller = {*found[0][0], *found[0][1], shown.empty() ? kNoName : shown,
+                         standing == Stored(Standing::kMuted),
+                         standing == Stored(Standing::kBanned)};
+  if (!letBanned) RefuseBanned(caller);
+  return caller;
+}
+
+void RefuseBanned(const Caller& caller) {
+  if (caller.banned) throw Refusal(Code::kForbidden, "the account is banned");
 }
 
 void AdmitReset(Database& database, const std::string& email) {

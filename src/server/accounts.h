@@ -15,6 +15,7 @@ struct Caller {
   std::string name;
   std::string shownName;  // in chat: the leaderboard name, or "无名氏" without one
   bool muted = false;
+  bool banned = false;  // only where `Identify` was asked to let a banned caller by
 };
 
 /// Gives the stored user row. Sign-ups are counted for the `peer` address, and one too many is
@@ -25,8 +26,10 @@ wire::Row SignUp(Database& database, const wire::Row& user, const std::string& p
 /// account at the `peer` address, and for that address across accounts, so that a stranger
 /// elsewhere cannot keep the owner out.
 wire::Row LogIn(Database& database, const wire::Row& credentials, const std::string& peer);
-/// Refuses a session that is unknown or over, and a banned account.
-Caller Identify(Database& database, const std::string& token);
+/// Refuses a session that is unknown or over, and a banned account, unless `letBanned`: then the
+/// caller must `RefuseBanned` once a keyed repeat has been answered, which repeats what was done.
+Caller Identify(Database& database, const std::string& token, bool letBanned = false);
+void RefuseBanned(const Caller& caller);
 
 /// Counts a request to reset a password, and refuses one too many. It does not look at the
 /// accounts, so neither its outcome nor its speed tells whether the address is known.

@@ -61,9 +61,11 @@ struct Clauses {
 // Whether the row is missing or another's is none of the caller's business.
 [[noreturn]] void RefuseRow() { throw Refusal(Code::kNotFound, "there is no such row to change"); }
 
-Caller Admit(Database& database, const std::string& token, Who who) {
+/// With `keyed`, a banned caller is let by, to be answered a repeat of what was done before the
+/// ban: a game that lost that answer asks again, and must not take a refusal for the outcome.
+Caller Admit(Database& database, const std::string& token, Who who, bool keyed = false) {
   if (who == Who::kNobody) Forbid("the table does not allow that");
-  return who == Who::kAnyone ? Caller() : Identify(database, token);
+  return who == Who::kAnyone ? Caller() : Identify(database, token, keyed);
 }
 
 void CheckOwner(const Table& table, const wire::Row& row, const Caller& caller) {
@@ -235,6 +237,7 @@ wire::Row StoreOnce(Database& database, const Caller& caller, const Table& table
     return key.empty() ? std::nullopt : FirstCreate(database, keyed, digest);
   };
   if (std::optional<wire::Row> first = earlier()) return *first;
+  RefuseBanned(caller);
   std::optional<wire::Row> made;
   try {
     made = CheckRight(database, caller, table, row);
@@ -318,7 +321,7 @@ wire::Rows Query(Database& database, const std::string& token, const wire::Reque
 
 wire::Rows Create(Database& database, const std::string& token, const wire::Request& request) {
   const Table& table = TableNamed(request.table);
-  const Caller caller = Admit(database, token, table.create);
+  const Caller caller = Admit(database, token, table.create, true);
   wire::Row row = request.row;
   if (table.create == Who::kOwner) {
     CheckOwner(table, row, caller);
@@ -346,7 +349,7 @@ wire::Rows Create(Database& database, const std::string& token, const wire::Requ
 
 wire::Rows Update(Database& database, const std::string& token, const wire::Request& request) {
   const Table& table = TableNamed(request.table);
-  const Caller caller = Admit(database, token, table.update);
+  const Caller caller = Admit(database, token, table.update, true);
   Check(table, request.row);
   Check(kChangeKey, request.key);
 
@@ -395,6 +398,7 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
   try {
     database.Transaction([&] {
       if (IsRepeat(database, caller, table, request.key, digest)) return;
+      RefuseBanned(caller);
       refuseTakenName();
       if (!database.Find(sql, values)) RefuseRow();
     });
@@ -407,7 +411,7 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
 
 wire::Rows Delete(Database& database, const std::string& token, const wire::Request& request) {
   const Table& table = TableNamed(request.table);
-  const Caller caller = Admit(database, token, table.remove);
+  const Caller caller = Admit(database, token, table.remove, true);
   const Clauses where = RowWithId(table, table.remove, caller, request.id);
   Check(kChangeKey, request.key);
   // Deleting a listing buys it; the purchase is kept for the mail that pays its seller.
@@ -417,6 +421,7 @@ wire::Rows Delete(Database& database, const std::string& token, const wire::Requ
   const std::string digest = Digest("delete", request);
   database.Transaction([&] {
     if (IsRepeat(database, caller, table, request.key, digest)) return;
+    RefuseBanned(caller);
     const std::vector<Cells> gone = database.Select(sale ? 3 : 1, sql, where.values);
     if (gone.empty()) RefuseRow();
     if (!sale) return;

@@ -177,6 +177,27 @@ TEST_F(ServerTradesTest, APurchasePaysItsSellerWhateverTheBuyerDoesAfter) {
   EXPECT_THAT(Inbox(ann), SizeIs(2));
 }
 
+// A game whose answer was lost asks again under the same key, and a ban since must not read to it
+// as a refusal of what was done; what it asks anew is refused.
+TEST_F(ServerTradesTest, ABannedAccountIsAnsweredWhatItDidBeforeTheBanAndNothingMore) {
+  const Request list = {.table = "TradeTable", .key = "list", .row = kListing};
+  const std::string listed = bob.Call("create", list).at(0).Text("objectId");
+  const std::string other = Create(ann, "TradeTable", kListing);
+  const Request buy = {.table = "TradeTable", .id = other, .key = "buy"};
+  bob.Call("delete", buy);
+  ASSERT_TRUE(server.Operate({"ban", "bob"}));
+
+  EXPECT_EQ(bob.Call("create", list).at(0).Text("objectId"), listed);
+  EXPECT_EQ(Try(bob, "delete", buy), 0);
+  EXPECT_EQ(Try(bob, "create", {.table = "TradeTable", .key = "again", .row = kListing}), 403);
+  EXPECT_EQ(Try(bob, "delete", {.table = "TradeTable", .id = listed, .key = "mine"}), 403);
+  EXPECT_EQ(Try(bob, "create",
+                {.table = "TradeTable", .key = "list", .row = With(kListing, "num", "31")}),
+            422);
+  EXPECT_EQ(Count("listings"), 1);
+  EXPECT_THAT(Inbox(ann), SizeIs(1));
+}
+
 TEST_F(ServerTradesTest, APurchaseStoredBeforePurchasesPaidIsPaidByTheBuyersMail) {
   Sql(
       fmt::format("INSERT INTO purchases (listing, buyer, seller, price, paid) "
