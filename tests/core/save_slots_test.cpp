@@ -1,6 +1,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <functional>
+
 #include "core/envelope.h"
 #include "core/slot_files.h"
 #include "core/stored_form.h"
@@ -67,20 +69,24 @@ TEST_F(SaveSlotsTest, RefusesNamesThatAreNotJustAFile) {
   EXPECT_FALSE(IsSlotName("a\tb"));
 }
 
+// Does `act` as if the disk filled up after 100 bytes.
+void WithFullDisk(const std::function<void()>& act) {
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{100, usual.rlim_max};
+  signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  act();
+  setrlimit(RLIMIT_FSIZE, &usual);
+}
+
 TEST_F(SaveSlotsTest, AFailedWriteSaysSoAndLeavesTheOldSlotWhole) {
   SaveAs("甲");
   player.Wait(1);
   const std::string old = ReadFile(data.path / "MySave甲.json");
   hero().SetMoney(999);
 
-  // As if the disk filled up after 100 bytes.
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tight{100, usual.rlim_max};
-  signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  player.Tap("保存");
-  setrlimit(RLIMIT_FSIZE, &usual);
+  WithFullDisk([&] { player.Tap("保存"); });
 
   EXPECT_THAT(player.Screen(), Shows("存档失败"));
   EXPECT_THAT(player.Screen(), Not(Shows("已覆盖存档！")));
@@ -108,14 +114,10 @@ TEST_F(SaveSlotsTest, TheGameWritesByItselfTheSlotPlayedIn) {
 
   player.Wait(1);
   player.Type("slotName", "乙");
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tight{100, usual.rlim_max};
-  signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  player.Tap("保存");
-  player.Tap("quick");
-  setrlimit(RLIMIT_FSIZE, &usual);
+  WithFullDisk([&] {
+    player.Tap("保存");
+    player.Tap("quick");
+  });
   EXPECT_THAT(player.Screen(), Shows("存档失败"));
   player.Game().saves.SaveGame("自动存档");  // as the day does
   writeInPlace(3);
