@@ -6,7 +6,7 @@ flowchart NextFlowChart
 玄寂: 来偷秘籍的人，夜夜都有。偷就偷吧，翻完了为什么不放回原处！
 ? 大师，我来收拾。
     玄寂: 善哉！就在旁边的{color=orange}书架{/color}，{color=orange}整理够十回{/color}便差不多了。中途走开也不妨，老朽替你记着数。先洗手。
-    玄寂: 只是老朽记性差，你若{color=orange}读了档{/color}，或把{color=orange}游戏关了{/color}再来，这数就忘了，得从头理。
+    玄寂: 只是老朽记性差。你若{color=orange}从这场大梦里醒了{/color}改日再来，或{color=orange}梦回先前记下的哪一日{/color}，这数就忘了，得从头理。
     > FlowAccept 整理佛经
 ? 我一看见字就困。
     玄寂: 那你站远些。口水比蠹虫还伤书。
