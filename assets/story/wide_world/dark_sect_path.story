@@ -109,7 +109,7 @@ if not IsMissStepOnly 魔教之路 3
 > FlowItem 挂机完成卡 1
 铁手无常: 还有一件。去襄阳同福客栈买份{color=orange}红烧肉{/color}，送到{color=orange}神秘地牢{/color}，给{color=orange}铁无心{/color}。
 我: 填哪张单子？
-旁白: 他低头整理一摞本来就很齐的纸。
+旁白: 他把笔搁下，看了你很久。
 铁手无常: 这件不用填。
 > FlowUpdate 魔教之路 4
 
