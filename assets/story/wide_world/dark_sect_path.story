@@ -148,7 +148,7 @@ else if IsMissStepOnly 魔教之路 7
     > FlowSkill 玄冥神掌
     > FlowComplete 魔教之路
 else if IsMissComplete 魔教之路
-    铁无心: 当看守和当犯人，差别在于坐栏杆哪一边。我们单日坐里边，双日坐外边。
+    铁无心: 外头的账，一天算一笔。算累了，就回这儿坐坐。如今这扇门，是我们自己关的。
 else
     铁无心: 走路轻些。墙角那株蘑菇，我看着它长了四天了。
 

@@ -53,7 +53,7 @@ else if IsMissStepOnly 金盆洗手 1 and not ItemCheck 与魔教来往的证据
 else if IsMissComplete 金盆洗手
     曲长老: 合完了才发觉，第三段还是该转调。我没告诉他，我打算再吵十年。
 else if IsMissStep 金盆洗手 3
-    曲长老: 是我天真了。我总以为，识字的人都识谱。
+    曲长老: 是我天真了。我总以为，拿抄本一对，谁都看得出哪几个字是添的。
 else
     曲长老: 老夫确是魔教长老。教里点卯，老夫告了二十年病假，至今没人发觉。
 
