@@ -20,8 +20,8 @@ flowchart NextFlowChart
 ? 练防守，看好了。
     小兵甲: 这个我拿手。我就当身后是自家的地，一步也不让！
     > FlowBattle 15
-? 练应变。看，你鞋带开了。
-    小兵甲: 多谢提……不对，我穿的是靴子！好险，江湖果然厉害！
+? 练应变。看，你身后有人！
+    小兵甲: 多谢提……不对，我身后是墙！好险，江湖果然厉害！
     > FlowBattle 15
 ? 先喘口气。
 
@@ -110,7 +110,7 @@ else if IsMissStep 王业不偏安 1
 else if IsMissStepOnly 王业不偏安 0
     百夫长: 今日的参汤，已奉你的命令浇了花。花，阵亡。
 else if IsMissComplete 保家卫国
-    百夫长: 无事！出汗是因为天热。手抖是因为……天冷。不许再问！
+    百夫长: 无事！本百夫长好得很，好得三天没合眼。……不许再问！
     if not FeelingCheck 百夫长 50
         旁白: 他不肯对外人示弱。等{color=orange}好感到了50{/color}，也许问得出来。
 else

@@ -58,19 +58,19 @@ else
 -> 书生的书摊
 
 -- 书生的书摊
-? 诗经（500金钱）
+? 诗经（500文）
     > FlowMoneyCheck 500
     if Name 检查不行
         -> 书生不赊账
     > FlowItem 诗经 1
     落魄书生: 头一篇翻得旧些。那年小生也常去河边。
-? 论语（1200金钱）
+? 论语（1200文）
     > FlowMoneyCheck 1200
     if Name 检查不行
         -> 书生不赊账
     > FlowItem 论语 1
     落魄书生: 内有小生的批注。照着反面理解，必能高中。
-? 洛神赋（2000金钱）
+? 洛神赋（2000文）
     > FlowMoneyCheck 2000
     if Name 检查不行
         -> 书生不赊账
@@ -83,25 +83,25 @@ else
 -> 书生的书摊
 
 -- 书生的箱底
-? 黄书一本（300金钱）
+? 黄书一本（300文）
     > FlowMoneyCheck 300
     if Name 检查不行
         -> 书生不赊账
     > FlowItem 黄书 1
     落魄书生: 离了摊再翻。与想象不符，概不退换。
-? 黄书十本（3000金钱）
+? 黄书十本（3000文）
     > FlowMoneyCheck 3000
     if Name 检查不行
         -> 书生不赊账
     > FlowItem 黄书 10
     落魄书生: 十本！兄台真是个会过日子的人。
-? [IsMissAccept Orvelle and not IsMissComplete Orvelle] 西厢记（2500金钱）
+? [IsMissAccept Orvelle and not IsMissComplete Orvelle] 西厢记（2500文）
     > FlowMoneyCheck 2500
     if Name 检查不行
         -> 书生不赊账
     > FlowItem 西厢记 1
     落魄书生: 别的都可信，唯独他一考就中，纯属虚构。
-? [IsMissAccept Orvelle and not IsMissComplete Orvelle] 金瓶梅（3500金钱）
+? [IsMissAccept Orvelle and not IsMissComplete Orvelle] 金瓶梅（3500文）
     > FlowMoneyCheck 3500
     if Name 检查不行
         -> 书生不赊账

@@ -59,11 +59,11 @@ if not IsMissComplete 丐帮之路
 else if FeelingCheck 黄女侠 50 and not SkillCheck 弹指神通
     黄女侠: 礼送得这么勤，从第一件起我就知道你图什么。不过挑得还算用心。
     旁白: 她拈起一粒花生米，头也不回地一弹。后院传来七公的痛呼，和鸡腿落回盘里的声音。
-    黄女侠: 我爹拿它打天下高手，我拿它管家。看清了？
+    黄女侠: 我爹拿它打天下高手，我拿它打七公。看清了？
     > FlowSkill 弹指神通
 else if FeelingCheck 黄女侠 100 and not SkillCheck 打狗棒法
-    黄女侠: 这路棒法，照规矩只传帮主。所以我不是在教你，我只是在晾衣裳。
-    旁白: 一根竹竿在她手里绊、挑、缠、封，三十六件衣裳上了绳，每一件都是一招。
+    黄女侠: 这路棒法，照规矩只传帮主。所以我不是在教你，是在跟你打一架。记住多少，算你的。
+    旁白: 一根竹竿在她手里绊、挑、缠、封。你连挨了三十六下，每一下都是一招。
     > FlowSkill 打狗棒法
     黄女侠: 名字别当着小黑说。它打的从来也不是狗，是放狗的人。
 else if SkillCheck 打狗棒法 and SkillCheck 弹指神通
@@ -85,11 +85,11 @@ else
 == 闲聊郭芙
 if IsMissStepOnly 郭芙的心思 0
     郭芙: {color=orange}5个香囊{/color}，用{color=orange}送礼{/color}一个一个递给我。说好一口气的！……算了，你跑开办事，送到第几个芙姐也替你记着。
-    郭芙: 可你要是{color=orange}读档{/color}，或者{color=orange}关了游戏{/color}再来，芙姐就一个也不认了，从头送！
+    郭芙: 可你要是{color=orange}今天散了场{/color}改天再来，或者{color=orange}把日子往回翻{/color}，芙姐就一个也不认了，从头送！
 else if IsMissStepOnly 郭芙的心思 1
     郭芙: 毛茸茸的，风一吹就点头，比你还会点头。找不着就去问{color=orange}小乞丐{/color}。
 else if IsMissStepOnly 郭芙的心思 2
-    郭芙: 我没往门口看。我是脖子睡歪了。
+    郭芙: 我就是在看门口。看了又怎样？他去年说过，今年能下岗的。
 else if IsMissComplete 郭芙的心思
     郭芙: 臭小弟，你生辰是哪天？……不记得了？
     郭芙: 那就跟我同一天。不许有意见。这样就没人会忘了你的。
