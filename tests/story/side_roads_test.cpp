@@ -109,7 +109,6 @@ TEST_F(SideRoadsTest, OnlyAHeroWithoutASchoolMayJoinTheFivePoisons) {
   }
 }
 
-
 TEST_F(SideRoadsTest, KuRongSendsTheHeroInOnlyOnceTheMonkHasArrived) {
   // The monk is in the hall once the tenth day's rollover has run, at eight in the morning.
   const struct {
