@@ -56,5 +56,23 @@ TEST_F(BountiesTest, AreTakenFoughtForAndPaidOnce) {
   EXPECT_THAT(core().saveData.Xuanshang, IsEmpty());
 }
 
+// A late board: four cards, the first of them laid out while the list is still finding its width.
+TEST_F(BountiesTest, ShowEachCardWholeOnALateBoard) {
+  const Npc targets[] = {Person("契丹将军", 44), Person("契丹骑兵", 40), Person("飞龙寨帮众", 35),
+                         Person("田剥光", 31)};
+  const Npc board = *FindLast(core().saveData.Npc, "公告栏");
+  core().gameData.Npc.assign(std::begin(targets), std::end(targets));
+  core().saveData.Npc.assign(std::begin(targets), std::end(targets));
+  core().saveData.Npc.push_back(board);
+  hero().Level = 40;
+  draws.QueueWhole({4, 0, 9, 4, 2, 0, 10, 3, 1, 0, 7, 2, 2, 0, 11, 1, 3});
+  player.Game().bounties.XuanShangNew();
+
+  Visit(player, "公告栏", "查看悬赏");
+  EXPECT_THAT(player.Screen(),
+              ShowsAll("悬赏：飞龙寨帮众\n目标数：0/9\n奖励：", "悬赏：契丹骑兵\n目标数：0/7"));
+  Shot("bounties-late");
+}
+
 }  // namespace
 }  // namespace vantrell

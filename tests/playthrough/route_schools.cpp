@@ -66,7 +66,7 @@ Route Beggars() {
       {2, Talk(), {Trained("夜叉棒法")}},
       {3, Talk().Answering({"有事相求"}), {Favour("洪七公", 50)}, {IsMissComplete("世间美味")}},
       {6, Talk(), {}, {IsMissComplete("天上掉馅饼"), IsMissComplete("相依为命")}},
-      {7, Enter("聚贤庄").Answering({"替萧帮"}), {kReady}, {Level(33)}}}},
+      {7, Enter("聚贤庄").Answering({"替萧帮"}), {kReady}, {Level(35)}}}},
     {"相依为命", 13, {
       {kOffer, Talk(), {}, {IsMissStep("丐帮之路", 2)}},
       {0, Talk(), {}, {Yi(35)}},

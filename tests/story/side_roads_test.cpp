@@ -109,5 +109,24 @@ TEST_F(SideRoadsTest, OnlyAHeroWithoutASchoolMayJoinTheFivePoisons) {
   }
 }
 
+TEST_F(SideRoadsTest, KuRongSendsTheHeroInOnlyOnceTheMonkHasArrived) {
+  // The monk is in the hall once the tenth day's rollover has run, at eight in the morning.
+  const struct {
+    int day, hour;
+    bool arrived;
+  } times[] = {{9, 23, false}, {10, 7, false}, {10, 8, true}, {11, 3, true}};
+  for (const auto& [day, hour, arrived] : times) {
+    SCOPED_TRACE(fmt::format("{} {}", day, hour));
+    core().saveData.Saveday = hour >= 8 ? day : day - 1;
+    core().saveData.SetDay(day);
+    core().saveData.SetTime(hour);
+    ASSERT_EQ(core().saveData.Saveday > 9, arrived);
+
+    const std::string heard = Hear("闲聊枯荣大师");
+    EXPECT_EQ(heard.find("再进一回寺门") != std::string::npos, arrived) << heard;
+    EXPECT_EQ(heard.find("第10天早上八点") != std::string::npos, !arrived) << heard;
+  }
+}
+
 }  // namespace
 }  // namespace vantrell

@@ -27,9 +27,9 @@ flowchart MainFlowChart
 我: 他出门了，还没回来。多久了？
 旁白: 它抬起一只爪子数了数，又抬起另一只，末了不耐烦地咕了一声：爪子不够使。
 雕兄: 咕。
-旁白: 它从洞里拖出一口旧木箱，推到你脚边。箱盖上烙着一只酒葫芦。
+旁白: 它从洞里拖出一口旧木箱，推到你脚边。箱盖上烙着一只酒葫芦，箱底贴着半张褪了色的封条：“江南醉仙山庄，管家封。”
 > FlowItem 旧木箱 1
-我: 江南{color=orange}醉仙山庄{/color}的记号。好，我替你去问问那里的{color=orange}老管家{/color}。
+我: 封箱的是醉仙山庄的管家。好，我替你去江南问问那里的{color=orange}老管家{/color}。
 > FlowUpdate 故人的消息 1
 
 == 221老管家
@@ -125,7 +125,7 @@ else if FeelingCheck 雕兄 30
     旁白: 它替你把头发啄整齐了些，看来是没拿你当外人。
 else
     雕兄: 咕。
-    旁白: 它比你高一头，不大想理你。或许{color=orange}送些礼物{/color}能攀上交情；它眼光高，{color=orange}香囊{/color}、{color=orange}古董{/color}比花草管用。
+    旁白: 它比你高一头，不大想理你。或许{color=orange}送些礼物{/color}能攀上交情。送谁都一样，{color=orange}香囊{/color}、{color=orange}古董{/color}比花草管用。
 
 == 闲聊老管家
 if IsMissStep 故人的消息 5

@@ -55,10 +55,16 @@ if BookCheck 六脉神剑心法
     枯荣大师: 剑谱一去，香客少了九成。原来那九成都是来踩点的。
 else
     枯荣大师: 老衲半边脸枯，半边脸荣，世人都说是禅功。其实是面壁那些年，窗户只开在一边。
-    if Day 10
-        枯荣大师: 那位远客还赖着。施主{color=orange}再进一回寺门{/color}，他便再问一回。他的耐心比炭还经烧。
+    # He is in the hall once the tenth day has begun, at eight in the morning, as on entering.
+    if Day 11
+        -> 枯荣_远客已到
+    else if Day 10 and Hour 8
+        -> 枯荣_远客已到
     else
-        枯荣大师: 有位远客下了帖，{color=orange}第10天{/color}起要来借一样不能借的东西。施主若口齿伶俐，不妨来坐坐。
+        枯荣大师: 有位远客下了帖，{color=orange}第10天早上八点{/color}起要来借一样不能借的东西。施主若口齿伶俐，不妨来坐坐。
+
+-- 枯荣_远客已到
+枯荣大师: 那位远客还赖着。施主{color=orange}再进一回寺门{/color}，他便再问一回。他的耐心比炭还经烧。
 
 == 闲聊段公子
 if BookCheck 凌波微步心法

@@ -1,3 +1,4 @@
+import QtQuick
 import QtQuick.Layouts
 import "../controls"
 
@@ -19,7 +20,15 @@ Sheet {
                     ColumnLayout {
                         spacing: 2
 
-                        LabelView { widget: card.row.title; Layout.fillWidth: true }
+                        // One line, whatever the width: a title that may wrap is first measured while
+                        // the list is still finding its width, and the first card kept that taller guess,
+                        // which pushed its count down under the rewards.
+                        LabelView {
+                            widget: card.row.title
+                            wrapMode: Text.NoWrap
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
                         NoteView { widget: card.row.progress }
                     }
                     ButtonView { widget: card.row.accept; main: true }
