@@ -72,18 +72,21 @@ const UnicodeSet& WordLetters() {
   return set;
 }
 
-const icu::Normalizer2& Composed() {
-  UErrorCode status = U_ZERO_ERROR;
-  static const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
-  Expect(status, "compose");
+/// One of ICU's own normalisers, which live as long as the process.
+template <auto instance>
+const icu::Normalizer2& Normalizer() {
+  static const icu::Normalizer2* const normalizer = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* found = instance(status);
+    Expect(status, "normalise");
+    return found;
+  }();
   return *normalizer;
 }
 
+const icu::Normalizer2& Composed() { return Normalizer<&icu::Normalizer2::getNFCInstance>(); }
 const icu::Normalizer2& CaseFolded() {
-  UErrorCode status = U_ZERO_ERROR;
-  static const icu::Normalizer2* normalizer = icu::Normalizer2::getNFKCCasefoldInstance(status);
-  Expect(status, "fold");
-  return *normalizer;
+  return Normalizer<&icu::Normalizer2::getNFKCCasefoldInstance>();
 }
 
 UnicodeString Normalized(const icu::Normalizer2& normalizer, const UnicodeString& text) {
@@ -93,10 +96,10 @@ UnicodeString Normalized(const icu::Normalizer2& normalizer, const UnicodeString
   return normalized;
 }
 
-// Its checks may be made on many threads at once once it is set up. A name must keep to one
-// script, or to one of the mixes that a language writes (Latin with Han, kana or Hangul): that
-// is the restriction level "highly restrictive". Nor may it repeat a mark, mix the digits of
-// two systems, or put a mark where the letter hides it (a dot on an i).
+// Set up once, then used by every thread at the same time. A name must keep to one script, or to
+// one of the mixes that a language writes (Latin with Han, kana or Hangul): that is the
+// restriction level "highly restrictive". Nor may it repeat a mark, mix the digits of two
+// systems, or put a mark where its letter hides it (a dot on an i).
 const USpoofChecker& Checker() {
   static const icu::LocalUSpoofCheckerPointer checker([] {
     UErrorCode status = U_ZERO_ERROR;
@@ -235,11 +238,12 @@ bool IsConfusable(const UnicodeString& shown) {
 
 bool IsShownNameTaken(Database& database, const Cell& key, const std::string& account) {
   static const std::string noName = *NameKey(kNoName);
-  return key &&
-         (*key == noName || database
-                                .Find("SELECT id FROM accounts WHERE name_key = ? AND id <> ?",
-                                      {key, account.empty() ? "0" : account})
-                                .has_value());
+  if (!key) return false;
+  if (*key == noName) return true;
+  return database
+      .Find("SELECT id FROM accounts WHERE name_key = ? AND id <> ?",
+            {key, account.empty() ? "0" : account})
+      .has_value();
 }
 
 /// Keys the names that `column` holds in `keyColumn`, the oldest account first, where no older
