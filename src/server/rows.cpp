@@ -388,8 +388,9 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
   values.insert(values.end(), where.values.begin(), where.values.end());
   const std::string sql = fmt::format("UPDATE {} SET {} {} RETURNING id", table.stored,
                                       fmt::join(changes.texts, ", "), where.Where());
-  // A name that the account shows already, as the game sends it with every change, is its own,
-  // even one that is no longer let in or that reads as another's since before names had keys.
+  // The name that the account shows already is its own, as the game sends it with every change:
+  // even one that would now be refused, or that has read as another's since before names were
+  // compared as they are now.
   const auto refuseName = [&] {
     if (renamed && database.Find("SELECT name FROM accounts WHERE id = ?", {caller.id}) != renamed)
       CheckShownName(database, *renamed, caller.id);
