@@ -284,7 +284,7 @@ void CheckShownName(Database& database, std::string_view name, const std::string
   switch (FaultOf(name)) {
     case NameFault::kShowsNothing: throw Refusal(Code::kBadRequest, "the name shows nothing");
     case NameFault::kConfusable:
-      throw Refusal(Code::kBadRequest, "the name mixes letters that are confused");
+      throw Refusal(Code::kBadRequest, "the name has letters that a reader may take for others");
     case NameFault::kStaff: throw Refusal(Code::kExists, "the name reads as the game's staff");
     case NameFault::kNone: break;
   }
@@ -297,7 +297,8 @@ void CheckAccountName(std::string_view name) {
     case NameFault::kShowsNothing:
       throw Refusal(Code::kBadRequest, "the account name shows nothing");
     case NameFault::kConfusable:
-      throw Refusal(Code::kBadRequest, "the account name mixes letters that are confused");
+      throw Refusal(Code::kBadRequest,
+                    "the account name has letters that a reader may take for others");
     case NameFault::kStaff:  // the staff's own, as far as the game can tell
       throw Refusal(Code::kNameTaken, "the account name reads as the game's staff");
     case NameFault::kNone: break;
