@@ -117,13 +117,15 @@ wire::Row SignUp(Database& database, const wire::Row& user, const std::string& p
   }
   CheckEmail(row.Text("email"));
   CheckNew(users, row);
+  CheckAccountName(row.Text("username"));
   Check(kPassword, user.Text("password"));
   CountTry(database, kSignUpsFrom, Subject(kSignUpsFrom, peer));
 
   row.Put("password_hash", HashPassword(user.Text("password")));
   const Cell id = InsertAccount(database, row);
   if (id) return OwnUserRow(database, *id);
-  if (database.Find("SELECT id FROM accounts WHERE username = ?", {row.Text("username")})) {
+  if (database.Find("SELECT id FROM accounts WHERE username = ? OR username_key = ?",
+                    {row.Text("username"), NameKey(row.Text("username"))})) {
     throw Refusal(Code::kNameTaken, "the account name is taken");
   }
   throw Refusal(Code::kEmailTaken, "the e-mail address is taken");

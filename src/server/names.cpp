@@ -1,351 +1,340 @@
 #include "server/names.h"
 
-#include <locale.h>
-#include <wctype.h>
+#include <fmt/format.h>
+#include <unicode/normalizer2.h>
+#include <unicode/translit.h>
+#include <unicode/uchar.h>
+#include <unicode/uniset.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
-#include <span>
 #include <stdexcept>
+#include <vector>
 
-#include "platform/text.h"
 #include "server/tables.h"
 
 namespace vantrell::server {
 namespace {
 
+using icu::UnicodeSet;
+using icu::UnicodeString;
+using wire::Code;
+using wire::Refusal;
+
 constexpr const char* kNoName = "无名氏";  // what every account without a name shows in chat
 
-struct Span {
-  char32_t first;
-  char32_t last;
-};
+// Words that read as the game's own staff. One in ideographs reads so anywhere in a name, as
+// Chinese is written without spaces; one in letters only as a word of its own, so that "Bergmann"
+// is not taken for "GM".
+constexpr const char* kStaffWords[] = {"系统", "公告", "管理员", "官方", "客服", "GM"};
 
-// Characters that show nothing, or only steer the direction or the joining of others.
-constexpr Span kInvisible[] = {
-    {0x00AD, 0x00AD},   {0x034F, 0x034F}, {0x0600, 0x0605}, {0x061C, 0x061C},   {0x06DD, 0x06DD},
-    {0x070F, 0x070F},   {0x08E2, 0x08E2}, {0x115F, 0x1160}, {0x17B4, 0x17B5},   {0x180B, 0x180F},
-    {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},
-    {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
-    {0xE0000, 0xE0FFF},
-};
-
-constexpr Span kSpaces[] = {
-    {0x0009, 0x000D}, {0x0020, 0x0020}, {0x0085, 0x0085}, {0x00A0, 0x00A0}, {0x1680, 0x1680},
-    {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
-};
-
-bool IsIn(std::span<const Span> spans, char32_t c) {
-  return std::ranges::any_of(spans,
-                             [c](const Span& span) { return c >= span.first && c <= span.last; });
+/// Only an installation of ICU without its data fails here.
+void Expect(UErrorCode status, const char* what) {
+  if (U_FAILURE(status))
+    throw std::runtime_error(fmt::format("ICU cannot {}: {}", what, u_errorName(status)));
 }
 
-struct Form {
-  char32_t character;
-  const char* compatible;
-};
-
-// The compatible forms of the Unicode Character Database, for the blocks of letter-like symbols,
-// super- and subscripts, number forms, enclosed letters and digits, ligatures and half-width
-// forms; and the ideographs that compatibility ideographs and Kangxi radicals stand for. The
-// full-width forms of ASCII and the mathematical letters and digits are computed.
-constexpr Form kForms[] = {
-    {0xA8, " \u0308"},    {0xAA, "a"},           {0xAF, " \u0304"},    {0xB2, "2"},
-    {0xB3, "3"},          {0xB4, " \u0301"},     {0xB5, "\u03BC"},     {0xB8, " \u0327"},
-    {0xB9, "1"},          {0xBA, "o"},           {0xBC, "1\u20444"},   {0xBD, "1\u20442"},
-    {0xBE, "3\u20444"},   {0x2070, "0"},         {0x2071, "i"},        {0x2074, "4"},
-    {0x2075, "5"},        {0x2076, "6"},         {0x2077, "7"},        {0x2078, "8"},
-    {0x2079, "9"},        {0x207A, "+"},         {0x207B, "\u2212"},   {0x207C, "="},
-    {0x207D, "("},        {0x207E, ")"},         {0x207F, "n"},        {0x2080, "0"},
-    {0x2081, "1"},        {0x2082, "2"},         {0x2083, "3"},        {0x2084, "4"},
-    {0x2085, "5"},        {0x2086, "6"},         {0x2087, "7"},        {0x2088, "8"},
-    {0x2089, "9"},        {0x208A, "+"},         {0x208B, "\u2212"},   {0x208C, "="},
-    {0x208D, "("},        {0x208E, ")"},         {0x2090, "a"},        {0x2091, "e"},
-    {0x2092, "o"},        {0x2093, "x"},         {0x2094, "\u0259"},   {0x2095, "h"},
-    {0x2096, "k"},        {0x2097, "l"},         {0x2098, "m"},        {0x2099, "n"},
-    {0x209A, "p"},        {0x209B, "s"},         {0x209C, "t"},        {0x2100, "a/c"},
-    {0x2101, "a/s"},      {0x2102, "C"},         {0x2103, "\u00B0C"},  {0x2105, "c/o"},
-    {0x2106, "c/u"},      {0x2107, "\u0190"},    {0x2109, "\u00B0F"},  {0x210A, "g"},
-    {0x210B, "H"},        {0x210C, "H"},         {0x210D, "H"},        {0x210E, "h"},
-    {0x210F, "\u0127"},   {0x2110, "I"},         {0x2111, "I"},        {0x2112, "L"},
-    {0x2113, "l"},        {0x2115, "N"},         {0x2116, "No"},       {0x2119, "P"},
-    {0x211A, "Q"},        {0x211B, "R"},         {0x211C, "R"},        {0x211D, "R"},
-    {0x2120, "SM"},       {0x2121, "TEL"},       {0x2122, "TM"},       {0x2124, "Z"},
-    {0x2126, "\u03A9"},   {0x2128, "Z"},         {0x212A, "K"},        {0x212B, "\u00C5"},
-    {0x212C, "B"},        {0x212D, "C"},         {0x212F, "e"},        {0x2130, "E"},
-    {0x2131, "F"},        {0x2133, "M"},         {0x2134, "o"},        {0x2135, "\u05D0"},
-    {0x2136, "\u05D1"},   {0x2137, "\u05D2"},    {0x2138, "\u05D3"},   {0x2139, "i"},
-    {0x213B, "FAX"},      {0x213C, "\u03C0"},    {0x213D, "\u03B3"},   {0x213E, "\u0393"},
-    {0x213F, "\u03A0"},   {0x2140, "\u2211"},    {0x2145, "D"},        {0x2146, "d"},
-    {0x2147, "e"},        {0x2148, "i"},         {0x2149, "j"},        {0x2150, "1\u20447"},
-    {0x2151, "1\u20449"}, {0x2152, "1\u204410"}, {0x2153, "1\u20443"}, {0x2154, "2\u20443"},
-    {0x2155, "1\u20445"}, {0x2156, "2\u20445"},  {0x2157, "3\u20445"}, {0x2158, "4\u20445"},
-    {0x2159, "1\u20446"}, {0x215A, "5\u20446"},  {0x215B, "1\u20448"}, {0x215C, "3\u20448"},
-    {0x215D, "5\u20448"}, {0x215E, "7\u20448"},  {0x215F, "1\u2044"},  {0x2160, "I"},
-    {0x2161, "II"},       {0x2162, "III"},       {0x2163, "IV"},       {0x2164, "V"},
-    {0x2165, "VI"},       {0x2166, "VII"},       {0x2167, "VIII"},     {0x2168, "IX"},
-    {0x2169, "X"},        {0x216A, "XI"},        {0x216B, "XII"},      {0x216C, "L"},
-    {0x216D, "C"},        {0x216E, "D"},         {0x216F, "M"},        {0x2170, "i"},
-    {0x2171, "ii"},       {0x2172, "iii"},       {0x2173, "iv"},       {0x2174, "v"},
-    {0x2175, "vi"},       {0x2176, "vii"},       {0x2177, "viii"},     {0x2178, "ix"},
-    {0x2179, "x"},        {0x217A, "xi"},        {0x217B, "xii"},      {0x217C, "l"},
-    {0x217D, "c"},        {0x217E, "d"},         {0x217F, "m"},        {0x2189, "0\u20443"},
-    {0x2460, "1"},        {0x2461, "2"},         {0x2462, "3"},        {0x2463, "4"},
-    {0x2464, "5"},        {0x2465, "6"},         {0x2466, "7"},        {0x2467, "8"},
-    {0x2468, "9"},        {0x2469, "10"},        {0x246A, "11"},       {0x246B, "12"},
-    {0x246C, "13"},       {0x246D, "14"},        {0x246E, "15"},       {0x246F, "16"},
-    {0x2470, "17"},       {0x2471, "18"},        {0x2472, "19"},       {0x2473, "20"},
-    {0x2474, "(1)"},      {0x2475, "(2)"},       {0x2476, "(3)"},      {0x2477, "(4)"},
-    {0x2478, "(5)"},      {0x2479, "(6)"},       {0x247A, "(7)"},      {0x247B, "(8)"},
-    {0x247C, "(9)"},      {0x247D, "(10)"},      {0x247E, "(11)"},     {0x247F, "(12)"},
-    {0x2480, "(13)"},     {0x2481, "(14)"},      {0x2482, "(15)"},     {0x2483, "(16)"},
-    {0x2484, "(17)"},     {0x2485, "(18)"},      {0x2486, "(19)"},     {0x2487, "(20)"},
-    {0x2488, "1."},       {0x2489, "2."},        {0x248A, "3."},       {0x248B, "4."},
-    {0x248C, "5."},       {0x248D, "6."},        {0x248E, "7."},       {0x248F, "8."},
-    {0x2490, "9."},       {0x2491, "10."},       {0x2492, "11."},      {0x2493, "12."},
-    {0x2494, "13."},      {0x2495, "14."},       {0x2496, "15."},      {0x2497, "16."},
-    {0x2498, "17."},      {0x2499, "18."},       {0x249A, "19."},      {0x249B, "20."},
-    {0x249C, "(a)"},      {0x249D, "(b)"},       {0x249E, "(c)"},      {0x249F, "(d)"},
-    {0x24A0, "(e)"},      {0x24A1, "(f)"},       {0x24A2, "(g)"},      {0x24A3, "(h)"},
-    {0x24A4, "(i)"},      {0x24A5, "(j)"},       {0x24A6, "(k)"},      {0x24A7, "(l)"},
-    {0x24A8, "(m)"},      {0x24A9, "(n)"},       {0x24AA, "(o)"},      {0x24AB, "(p)"},
-    {0x24AC, "(q)"},      {0x24AD, "(r)"},       {0x24AE, "(s)"},      {0x24AF, "(t)"},
-    {0x24B0, "(u)"},      {0x24B1, "(v)"},       {0x24B2, "(w)"},      {0x24B3, "(x)"},
-    {0x24B4, "(y)"},      {0x24B5, "(z)"},       {0x24B6, "A"},        {0x24B7, "B"},
-    {0x24B8, "C"},        {0x24B9, "D"},         {0x24BA, "E"},        {0x24BB, "F"},
-    {0x24BC, "G"},        {0x24BD, "H"},         {0x24BE, "I"},        {0x24BF, "J"},
-    {0x24C0, "K"},        {0x24C1, "L"},         {0x24C2, "M"},        {0x24C3, "N"},
-    {0x24C4, "O"},        {0x24C5, "P"},         {0x24C6, "Q"},        {0x24C7, "R"},
-    {0x24C8, "S"},        {0x24C9, "T"},         {0x24CA, "U"},        {0x24CB, "V"},
-    {0x24CC, "W"},        {0x24CD, "X"},         {0x24CE, "Y"},        {0x24CF, "Z"},
-    {0x24D0, "a"},        {0x24D1, "b"},         {0x24D2, "c"},        {0x24D3, "d"},
-    {0x24D4, "e"},        {0x24D5, "f"},         {0x24D6, "g"},        {0x24D7, "h"},
-    {0x24D8, "i"},        {0x24D9, "j"},         {0x24DA, "k"},        {0x24DB, "l"},
-    {0x24DC, "m"},        {0x24DD, "n"},         {0x24DE, "o"},        {0x24DF, "p"},
-    {0x24E0, "q"},        {0x24E1, "r"},         {0x24E2, "s"},        {0x24E3, "t"},
-    {0x24E4, "u"},        {0x24E5, "v"},         {0x24E6, "w"},        {0x24E7, "x"},
-    {0x24E8, "y"},        {0x24E9, "z"},         {0x24EA, "0"},        {0xFB00, "ff"},
-    {0xFB01, "fi"},       {0xFB02, "fl"},        {0xFB03, "ffi"},      {0xFB04, "ffl"},
-    {0xFB05, "st"},       {0xFB06, "st"},        {0xFF5F, "\u2985"},   {0xFF60, "\u2986"},
-    {0xFF61, "\u3002"},   {0xFF62, "\u300C"},    {0xFF63, "\u300D"},   {0xFF64, "\u3001"},
-    {0xFF65, "\u30FB"},   {0xFF66, "\u30F2"},    {0xFF67, "\u30A1"},   {0xFF68, "\u30A3"},
-    {0xFF69, "\u30A5"},   {0xFF6A, "\u30A7"},    {0xFF6B, "\u30A9"},   {0xFF6C, "\u30E3"},
-    {0xFF6D, "\u30E5"},   {0xFF6E, "\u30E7"},    {0xFF6F, "\u30C3"},   {0xFF70, "\u30FC"},
-    {0xFF71, "\u30A2"},   {0xFF72, "\u30A4"},    {0xFF73, "\u30A6"},   {0xFF74, "\u30A8"},
-    {0xFF75, "\u30AA"},   {0xFF76, "\u30AB"},    {0xFF77, "\u30AD"},   {0xFF78, "\u30AF"},
-    {0xFF79, "\u30B1"},   {0xFF7A, "\u30B3"},    {0xFF7B, "\u30B5"},   {0xFF7C, "\u30B7"},
-    {0xFF7D, "\u30B9"},   {0xFF7E, "\u30BB"},    {0xFF7F, "\u30BD"},   {0xFF80, "\u30BF"},
-    {0xFF81, "\u30C1"},   {0xFF82, "\u30C4"},    {0xFF83, "\u30C6"},   {0xFF84, "\u30C8"},
-    {0xFF85, "\u30CA"},   {0xFF86, "\u30CB"},    {0xFF87, "\u30CC"},   {0xFF88, "\u30CD"},
-    {0xFF89, "\u30CE"},   {0xFF8A, "\u30CF"},    {0xFF8B, "\u30D2"},   {0xFF8C, "\u30D5"},
-    {0xFF8D, "\u30D8"},   {0xFF8E, "\u30DB"},    {0xFF8F, "\u30DE"},   {0xFF90, "\u30DF"},
-    {0xFF91, "\u30E0"},   {0xFF92, "\u30E1"},    {0xFF93, "\u30E2"},   {0xFF94, "\u30E4"},
-    {0xFF95, "\u30E6"},   {0xFF96, "\u30E8"},    {0xFF97, "\u30E9"},   {0xFF98, "\u30EA"},
-    {0xFF99, "\u30EB"},   {0xFF9A, "\u30EC"},    {0xFF9B, "\u30ED"},   {0xFF9C, "\u30EF"},
-    {0xFF9D, "\u30F3"},   {0xFF9E, "\u3099"},    {0xFF9F, "\u309A"},   {0xFFA0, "\u1160"},
-    {0xFFA1, "\u1100"},   {0xFFA2, "\u1101"},    {0xFFA3, "\u11AA"},   {0xFFA4, "\u1102"},
-    {0xFFA5, "\u11AC"},   {0xFFA6, "\u11AD"},    {0xFFA7, "\u1103"},   {0xFFA8, "\u1104"},
-    {0xFFA9, "\u1105"},   {0xFFAA, "\u11B0"},    {0xFFAB, "\u11B1"},   {0xFFAC, "\u11B2"},
-    {0xFFAD, "\u11B3"},   {0xFFAE, "\u11B4"},    {0xFFAF, "\u11B5"},   {0xFFB0, "\u111A"},
-    {0xFFB1, "\u1106"},   {0xFFB2, "\u1107"},    {0xFFB3, "\u1108"},   {0xFFB4, "\u1121"},
-    {0xFFB5, "\u1109"},   {0xFFB6, "\u110A"},    {0xFFB7, "\u110B"},   {0xFFB8, "\u110C"},
-    {0xFFB9, "\u110D"},   {0xFFBA, "\u110E"},    {0xFFBB, "\u110F"},   {0xFFBC, "\u1110"},
-    {0xFFBD, "\u1111"},   {0xFFBE, "\u1112"},    {0xFFC2, "\u1161"},   {0xFFC3, "\u1162"},
-    {0xFFC4, "\u1163"},   {0xFFC5, "\u1164"},    {0xFFC6, "\u1165"},   {0xFFC7, "\u1166"},
-    {0xFFCA, "\u1167"},   {0xFFCB, "\u1168"},    {0xFFCC, "\u1169"},   {0xFFCD, "\u116A"},
-    {0xFFCE, "\u116B"},   {0xFFCF, "\u116C"},    {0xFFD2, "\u116D"},   {0xFFD3, "\u116E"},
-    {0xFFD4, "\u116F"},   {0xFFD5, "\u1170"},    {0xFFD6, "\u1171"},   {0xFFD7, "\u1172"},
-    {0xFFDA, "\u1173"},   {0xFFDB, "\u1174"},    {0xFFDC, "\u1175"},   {0xFFE0, "\u00A2"},
-    {0xFFE1, "\u00A3"},   {0xFFE2, "\u00AC"},    {0xFFE3, " \u0304"},  {0xFFE4, "\u00A6"},
-    {0xFFE5, "\u00A5"},   {0xFFE6, "\u20A9"},    {0xFFE8, "\u2502"},   {0xFFE9, "\u2190"},
-    {0xFFEA, "\u2191"},   {0xFFEB, "\u2192"},    {0xFFEC, "\u2193"},   {0xFFED, "\u25A0"},
-    {0xFFEE, "\u25CB"},
-};
-constexpr char32_t kCompatibleIdeographs[] = {
-    0x8C48, 0x66F4,  0x8ECA,  0x8CC8,  0x6ED1, 0x4E32, 0x53E5, 0x9F9C,  0x9F9C,  0x5951,  0x91D1,
-    0x5587, 0x5948,  0x61F6,  0x7669,  0x7F85, 0x863F, 0x87BA, 0x88F8,  0x908F,  0x6A02,  0x6D1B,
-    0x70D9, 0x73DE,  0x843D,  0x916A,  0x99F1, 0x4E82, 0x5375, 0x6B04,  0x721B,  0x862D,  0x9E1E,
-    0x5D50, 0x6FEB,  0x85CD,  0x8964,  0x62C9, 0x81D8, 0x881F, 0x5ECA,  0x6717,  0x6D6A,  0x72FC,
-    0x90CE, 0x4F86,  0x51B7,  0x52DE,  0x64C4, 0x6AD3, 0x7210, 0x76E7,  0x8001,  0x8606,  0x865C,
-    0x8DEF, 0x9732,  0x9B6F,  0x9DFA,  0x788C, 0x797F, 0x7DA0, 0x83C9,  0x9304,  0x9E7F,  0x8AD6,
-    0x58DF, 0x5F04,  0x7C60,  0x807E,  0x7262, 0x78CA, 0x8CC2, 0x96F7,  0x58D8,  0x5C62,  0x6A13,
-    0x6DDA, 0x6F0F,  0x7D2F,  0x7E37,  0x964B, 0x52D2, 0x808B, 0x51DC,  0x51CC,  0x7A1C,  0x7DBE,
-    0x83F1, 0x9675,  0x8B80,  0x62CF,  0x6A02, 0x8AFE, 0x4E39, 0x5BE7,  0x6012,  0x7387,  0x7570,
-    0x5317, 0x78FB,  0x4FBF,  0x5FA9,  0x4E0D, 0x6CCC, 0x6578, 0x7D22,  0x53C3,  0x585E,  0x7701,
-    0x8449, 0x8AAA,  0x6BBA,  0x8FB0,  0x6C88, 0x62FE, 0x82E5, 0x63A0,  0x7565,  0x4EAE,  0x5169,
-    0x51C9, 0x6881,  0x7CE7,  0x826F,  0x8AD2, 0x91CF, 0x52F5, 0x5442,  0x5973,  0x5EEC,  0x65C5,
-    0x6FFE, 0x792A,  0x95AD,  0x9A6A,  0x9E97, 0x9ECE, 0x529B, 0x66C6,  0x6B77,  0x8F62,  0x5E74,
-    0x6190, 0x6200,  0x649A,  0x6F23,  0x7149, 0x7489, 0x79CA, 0x7DF4,  0x806F,  0x8F26,  0x84EE,
-    0x9023, 0x934A,  0x5217,  0x52A3,  0x54BD, 0x70C8, 0x88C2, 0x8AAA,  0x5EC9,  0x5FF5,  0x637B,
-    0x6BAE, 0x7C3E,  0x7375,  0x4EE4,  0x56F9, 0x5BE7, 0x5DBA, 0x601C,  0x73B2,  0x7469,  0x7F9A,
-    0x8046, 0x9234,  0x96F6,  0x9748,  0x9818, 0x4F8B, 0x79AE, 0x91B4,  0x96B8,  0x60E1,  0x4E86,
-    0x50DA, 0x5BEE,  0x5C3F,  0x6599,  0x6A02, 0x71CE, 0x7642, 0x84FC,  0x907C,  0x9F8D,  0x6688,
-    0x962E, 0x5289,  0x677B,  0x67F3,  0x6D41, 0x6E9C, 0x7409, 0x7559,  0x786B,  0x7D10,  0x985E,
-    0x516D, 0x622E,  0x9678,  0x502B,  0x5D19, 0x6DEA, 0x8F2A, 0x5F8B,  0x6144,  0x6817,  0x7387,
-    0x9686, 0x5229,  0x540F,  0x5C65,  0x6613, 0x674E, 0x68A8, 0x6CE5,  0x7406,  0x75E2,  0x7F79,
-    0x88CF, 0x88E1,  0x91CC,  0x96E2,  0x533F, 0x6EBA, 0x541D, 0x71D0,  0x7498,  0x85FA,  0x96A3,
-    0x9C57, 0x9E9F,  0x6797,  0x6DCB,  0x81E8, 0x7ACB, 0x7B20, 0x7C92,  0x72C0,  0x7099,  0x8B58,
-    0x4EC0, 0x8336,  0x523A,  0x5207,  0x5EA6, 0x62D3, 0x7CD6, 0x5B85,  0x6D1E,  0x66B4,  0x8F3B,
-    0x884C, 0x964D,  0x898B,  0x5ED3,  0x5140, 0x55C0, 0x0,    0x0,     0x585A,  0x0,     0x6674,
-    0x0,    0x0,     0x51DE,  0x732A,  0x76CA, 0x793C, 0x795E, 0x7965,  0x798F,  0x9756,  0x7CBE,
-    0x7FBD, 0x0,     0x8612,  0x0,     0x8AF8, 0x0,    0x0,    0x9038,  0x90FD,  0x0,     0x0,
-    0x0,    0x98EF,  0x98FC,  0x9928,  0x9DB4, 0x90DE, 0x96B7, 0x4FAE,  0x50E7,  0x514D,  0x52C9,
-    0x52E4, 0x5351,  0x559D,  0x5606,  0x5668, 0x5840, 0x58A8, 0x5C64,  0x5C6E,  0x6094,  0x6168,
-    0x618E, 0x61F2,  0x654F,  0x65E2,  0x6691, 0x6885, 0x6D77, 0x6E1A,  0x6F22,  0x716E,  0x722B,
-    0x7422, 0x7891,  0x793E,  0x7949,  0x7948, 0x7950, 0x7956, 0x795D,  0x798D,  0x798E,  0x7A40,
-    0x7A81, 0x7BC0,  0x7DF4,  0x7E09,  0x7E41, 0x7F72, 0x8005, 0x81ED,  0x8279,  0x8279,  0x8457,
-    0x8910, 0x8996,  0x8B01,  0x8B39,  0x8CD3, 0x8D08, 0x8FB6, 0x9038,  0x96E3,  0x97FF,  0x983B,
-    0x6075, 0x242EE, 0x8218,  0x0,     0x0,    0x4E26, 0x51B5, 0x5168,  0x4F80,  0x5145,  0x5180,
-    0x52C7, 0x52FA,  0x559D,  0x5555,  0x5599, 0x55E2, 0x585A, 0x58B3,  0x5944,  0x5954,  0x5A62,
-    0x5B28, 0x5ED2,  0x5ED9,  0x5F69,  0x5FAD, 0x60D8, 0x614E, 0x6108,  0x618E,  0x6160,  0x61F2,
-    0x6234, 0x63C4,  0x641C,  0x6452,  0x6556, 0x6674, 0x6717, 0x671B,  0x6756,  0x6B79,  0x6BBA,
-    0x6D41, 0x6EDB,  0x6ECB,  0x6F22,  0x701E, 0x716E, 0x77A7, 0x7235,  0x72AF,  0x732A,  0x7471,
-    0x7506, 0x753B,  0x761D,  0x761F,  0x76CA, 0x76DB, 0x76F4, 0x774A,  0x7740,  0x78CC,  0x7AB1,
-    0x7BC0, 0x7C7B,  0x7D5B,  0x7DF4,  0x7F3E, 0x8005, 0x8352, 0x83EF,  0x8779,  0x8941,  0x8986,
-    0x8996, 0x8ABF,  0x8AF8,  0x8ACB,  0x8B01, 0x8AFE, 0x8AED, 0x8B39,  0x8B8A,  0x8D08,  0x8F38,
-    0x9072, 0x9199,  0x9276,  0x967C,  0x96E3, 0x9756, 0x97DB, 0x97FF,  0x980B,  0x983B,  0x9B12,
-    0x9F9C, 0x2284A, 0x22844, 0x233D5, 0x3B9D, 0x4018, 0x4039, 0x25249, 0x25CD0, 0x27ED3, 0x9F43,
-    0x9F8E,
-};
-constexpr char32_t kRadicals[] = {
-    0x4E00, 0x4E28, 0x4E36, 0x4E3F, 0x4E59, 0x4E85, 0x4E8C, 0x4EA0, 0x4EBA, 0x513F, 0x5165, 0x516B,
-    0x5182, 0x5196, 0x51AB, 0x51E0, 0x51F5, 0x5200, 0x529B, 0x52F9, 0x5315, 0x531A, 0x5338, 0x5341,
-    0x535C, 0x5369, 0x5382, 0x53B6, 0x53C8, 0x53E3, 0x56D7, 0x571F, 0x58EB, 0x5902, 0x590A, 0x5915,
-    0x5927, 0x5973, 0x5B50, 0x5B80, 0x5BF8, 0x5C0F, 0x5C22, 0x5C38, 0x5C6E, 0x5C71, 0x5DDB, 0x5DE5,
-    0x5DF1, 0x5DFE, 0x5E72, 0x5E7A, 0x5E7F, 0x5EF4, 0x5EFE, 0x5F0B, 0x5F13, 0x5F50, 0x5F61, 0x5F73,
-    0x5FC3, 0x6208, 0x6236, 0x624B, 0x652F, 0x6534, 0x6587, 0x6597, 0x65A4, 0x65B9, 0x65E0, 0x65E5,
-    0x66F0, 0x6708, 0x6728, 0x6B20, 0x6B62, 0x6B79, 0x6BB3, 0x6BCB, 0x6BD4, 0x6BDB, 0x6C0F, 0x6C14,
-    0x6C34, 0x706B, 0x722A, 0x7236, 0x723B, 0x723F, 0x7247, 0x7259, 0x725B, 0x72AC, 0x7384, 0x7389,
-    0x74DC, 0x74E6, 0x7518, 0x751F, 0x7528, 0x7530, 0x758B, 0x7592, 0x7676, 0x767D, 0x76AE, 0x76BF,
-    0x76EE, 0x77DB, 0x77E2, 0x77F3, 0x793A, 0x79B8, 0x79BE, 0x7A74, 0x7ACB, 0x7AF9, 0x7C73, 0x7CF8,
-    0x7F36, 0x7F51, 0x7F8A, 0x7FBD, 0x8001, 0x800C, 0x8012, 0x8033, 0x807F, 0x8089, 0x81E3, 0x81EA,
-    0x81F3, 0x81FC, 0x820C, 0x821B, 0x821F, 0x826E, 0x8272, 0x8278, 0x864D, 0x866B, 0x8840, 0x884C,
-    0x8863, 0x897E, 0x898B, 0x89D2, 0x8A00, 0x8C37, 0x8C46, 0x8C55, 0x8C78, 0x8C9D, 0x8D64, 0x8D70,
-    0x8DB3, 0x8EAB, 0x8ECA, 0x8F9B, 0x8FB0, 0x8FB5, 0x9091, 0x9149, 0x91C6, 0x91CC, 0x91D1, 0x9577,
-    0x9580, 0x961C, 0x96B6, 0x96B9, 0x96E8, 0x9751, 0x975E, 0x9762, 0x9769, 0x97CB, 0x97ED, 0x97F3,
-    0x9801, 0x98A8, 0x98DB, 0x98DF, 0x9996, 0x9999, 0x99AC, 0x9AA8, 0x9AD8, 0x9ADF, 0x9B25, 0x9B2F,
-    0x9B32, 0x9B3C, 0x9B5A, 0x9CE5, 0x9E75, 0x9E7F, 0x9EA5, 0x9EBB, 0x9EC3, 0x9ECD, 0x9ED1, 0x9EF9,
-    0x9EFD, 0x9F0E, 0x9F13, 0x9F20, 0x9F3B, 0x9F4A, 0x9F52, 0x9F8D, 0x9F9C, 0x9FA0,
-};
-
-std::vector<char32_t> Decode(std::string_view text) {
-  std::vector<char32_t> characters;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t c = following ? lead & (0x3F >> following) : lead;
-    std::size_t end = at + 1;
-    for (; end < text.size() && end <= at + following; ++end) {
-      const auto next = static_cast<unsigned char>(text[end]);
-      if ((next & 0xC0) != 0x80) break;
-      c = c << 6 | (next & 0x3F);
-    }
-    characters.push_back(end == at + 1 + following ? c : U'\uFFFD');
-    at = end;
-  }
-  return characters;
+/// Frozen, so that every thread may read it.
+UnicodeSet Frozen(const char16_t* pattern) {
+  UErrorCode status = U_ZERO_ERROR;
+  UnicodeSet set(UnicodeString(pattern), status);
+  Expect(status, "read a set of characters");
+  set.freeze();
+  return set;
 }
 
-/// Its compatible form, in UTF-8.
-std::string Compatible(char32_t c) {
-  std::string form;
-  const auto from = [c](std::span<const char32_t> table, char32_t first) -> char32_t {
-    return c >= first && c < first + table.size() && table[c - first] ? table[c - first] : 0;
-  };
-  char32_t single = 0;
-  if (c >= 0xFF01 && c <= 0xFF5E) {
-    single = c - 0xFEE0;
-  } else if (c >= 0x1D400 && c <= 0x1D6A3) {  // thirteen alphabets of 52 letters
-    const char32_t letter = (c - 0x1D400) % 52;
-    single = letter < 26 ? U'A' + letter : U'a' + letter - 26;
-  } else if (c >= 0x1D7CE && c <= 0x1D7FF) {
-    single = U'0' + (c - 0x1D7CE) % 10;
-  } else if (const char32_t ideograph = from(kCompatibleIdeographs, 0xF900)) {
-    single = ideograph;
-  } else if (const char32_t radical = from(kRadicals, 0x2F00)) {
-    single = radical;
-  } else if (const auto* found = std::ranges::lower_bound(kForms, c, {}, &Form::character);
-             found != std::end(kForms) && found->character == c) {
-    return found->compatible;
-  }
-  AppendCharacter(form, single ? single : c);
-  return form;
+// What shows nothing, or only steers the direction or the joining of others: the default
+// ignorables, format and control characters, and the blank braille pattern, which is drawn as
+// a blank. White space is folded instead.
+const UnicodeSet& Hidden() {
+  static const UnicodeSet set =
+      Frozen(u"[[[:Default_Ignorable_Code_Point:][:Cf:][:Cc:][\\u2800]]-[:White_Space:]]");
+  return set;
 }
 
-/// Lower case, which folds every letter but a few.
-void AppendFolded(std::string& folded, char32_t c) {
-  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t());
-  if (!unicode) throw std::runtime_error("the C.UTF-8 locale is missing");
-  c = static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), unicode));
-  if (c == U'ß') {
-    folded += "ss";
-  } else {
-    AppendCharacter(folded, c == U'ς' ? U'σ' : c);
-  }
+const UnicodeSet& Spaces() {
+  static const UnicodeSet set = Frozen(u"[:White_Space:]");
+  return set;
 }
 
-}  // namespace
+// What a reader reads in a name; the rest (spaces, punctuation, symbols) only sets it off.
+const UnicodeSet& Readable() {
+  static const UnicodeSet set = Frozen(u"[[:L:][:M:][:N:]]");
+  return set;
+}
 
-std::string FoldName(std::string_view name) {
-  std::string folded;
+// The letters of words in scripts that are written with spaces between words.
+const UnicodeSet& WordLetters() {
+  static const UnicodeSet set = Frozen(u"[[[:L:][:M:]]-[[:Ideographic:][:Hiragana:][:Katakana:]]]");
+  return set;
+}
+
+/// One of ICU's own normalisers, which live as long as the process.
+template <auto instance>
+const icu::Normalizer2& Normalizer() {
+  static const icu::Normalizer2* const normalizer = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* found = instance(status);
+    Expect(status, "normalise");
+    return found;
+  }();
+  return *normalizer;
+}
+
+const icu::Normalizer2& Composed() { return Normalizer<&icu::Normalizer2::getNFCInstance>(); }
+const icu::Normalizer2& CaseFolded() {
+  return Normalizer<&icu::Normalizer2::getNFKCCasefoldInstance>();
+}
+
+UnicodeString Normalized(const icu::Normalizer2& normalizer, const UnicodeString& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  UnicodeString normalized = normalizer.normalize(text, status);
+  Expect(status, "normalise");
+  return normalized;
+}
+
+// Set up once, then used by every thread at the same time. A name must keep to one script, or to
+// one of the mixes that a language writes (Latin with Han, kana or Hangul): that is the
+// restriction level "highly restrictive". Nor may it repeat a mark, mix the digits of two
+// systems, or put a mark where its letter hides it (a dot on an i).
+const USpoofChecker& Checker() {
+  static const icu::LocalUSpoofCheckerPointer checker([] {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::LocalUSpoofCheckerPointer opened(uspoof_open(&status));
+    uspoof_setChecks(
+        opened.getAlias(),
+        USPOOF_RESTRICTION_LEVEL | USPOOF_INVISIBLE | USPOOF_MIXED_NUMBERS | USPOOF_HIDDEN_OVERLAY,
+        &status);
+    uspoof_setRestrictionLevel(opened.getAlias(), USPOOF_HIGHLY_RESTRICTIVE);
+    Expect(status, "open the spoof checker");
+    return opened.orphan();
+  }());
+  return *checker.getAlias();
+}
+
+// Traditional characters as simplified ones, so that 系統 reads as staff as 系统 does. A
+// transliterator may not be used by two threads at once.
+icu::Transliterator& Simplifier() {
+  thread_local const std::unique_ptr<icu::Transliterator> simplifier([] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> made(
+        icu::Transliterator::createInstance("Traditional-Simplified", UTRANS_FORWARD, status));
+    Expect(status, "simplify");
+    return made.release();
+  }());
+  return *simplifier;
+}
+
+/// Without what shows nothing, each run of white space one space, none at either end.
+UnicodeString Visible(const UnicodeString& text) {
+  UnicodeString visible;
   bool spaced = false;  // a space is owed before the next character
-  for (const char32_t c : Decode(name)) {
-    if (IsIn(kInvisible, c)) continue;
-    for (const char32_t part : Decode(Compatible(c))) {
-      if (IsIn(kSpaces, part)) {
-        spaced = !folded.empty();
-        continue;
-      }
-      if (spaced) folded += ' ';
-      spaced = false;
-      AppendFolded(folded, part);
+  for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+    const UChar32 c = text.char32At(at);
+    if (Hidden().contains(c)) continue;
+    if (Spaces().contains(c)) {
+      spaced = !visible.isEmpty();
+      continue;
+    }
+    if (spaced) visible.append(u' ');
+    spaced = false;
+    visible.append(c);
+  }
+  return visible;
+}
+
+/// As it is drawn: what shows nothing dropped, and a letter with a separate accent composed.
+UnicodeString Shown(std::string_view name) {
+  return Normalized(Composed(), Visible(UnicodeString::fromUTF8(name)));
+}
+
+/// Compatible forms and letter case folded.
+UnicodeString Folded(const UnicodeString& shown) {
+  return Visible(Normalized(CaseFolded(), shown));
+}
+
+/// Each character as the one that it is confused with, and folded again, since that may be a
+/// capital letter (a zero is a capital O). A dotless ı is a letter of its own, in Turkish, and
+/// not an i that lost its dot; with a dot put back on it, the checker refuses it anyway.
+UnicodeString Skeleton(const UnicodeString& folded) {
+  UnicodeString skeleton;
+  for (int32_t from = 0;;) {
+    const int32_t dotless = folded.indexOf(u'ı', from);
+    const int32_t end = dotless < 0 ? folded.length() : dotless;
+    UErrorCode status = U_ZERO_ERROR;
+    UnicodeString part;
+    uspoof_getSkeletonUnicodeString(&Checker(), 0, folded.tempSubStringBetween(from, end), part,
+                                    &status);
+    Expect(status, "find a skeleton");
+    skeleton += part;
+    if (dotless < 0) break;
+    skeleton += u'ı';
+    from = dotless + 1;
+  }
+  return Normalized(CaseFolded(), skeleton);
+}
+
+std::string Utf8(const UnicodeString& text) {
+  std::string bytes;
+  return text.toUTF8String(bytes);
+}
+
+/// The characters of `text` that are in `set`, in runs of those that follow each other.
+std::vector<UnicodeString> Runs(const UnicodeString& text, const UnicodeSet& set) {
+  std::vector<UnicodeString> runs(1);
+  for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+    const UChar32 c = text.char32At(at);
+    if (set.contains(c)) {
+      runs.back().append(c);
+    } else if (!runs.back().isEmpty()) {
+      runs.emplace_back();
     }
   }
-  return folded;
+  return runs;
 }
 
-Cell NameKey(std::string_view name) {
-  // A name of only spaces and invisible characters shows nobody, like no name.
-  std::string folded = FoldName(name);
-  if (folded.empty()) return std::nullopt;
-  return folded;
+struct StaffWord {
+  UnicodeString skeleton;
+  bool ideographic;
+};
+
+const std::vector<StaffWord>& StaffWords() {
+  static const std::vector<StaffWord> words = [] {
+    std::vector<StaffWord> made;
+    for (const char* word : kStaffWords) {
+      const UnicodeString text = UnicodeString::fromUTF8(word);
+      made.push_back(
+          {Skeleton(Folded(text)), u_hasBinaryProperty(text.char32At(0), UCHAR_IDEOGRAPHIC) != 0});
+    }
+    return made;
+  }();
+  return words;
 }
 
-bool IsNameTaken(Database& database, std::string_view name, const std::string& account) {
-  const Cell key = NameKey(name);
+bool ReadsAsStaff(const UnicodeString& shown) {
+  UnicodeString simplified = shown;
+  Simplifier().transliterate(simplified);
+  const UnicodeString folded = Folded(simplified);
+  UnicodeString readable;
+  for (const UnicodeString& run : Runs(folded, Readable())) readable += run;
+  const UnicodeString within = Skeleton(readable);
+  const std::vector<UnicodeString> words = Runs(folded, WordLetters());
+  return std::ranges::any_of(StaffWords(), [&](const StaffWord& staff) {
+    if (staff.ideographic) return within.indexOf(staff.skeleton) >= 0;
+    return std::ranges::any_of(
+        words, [&](const UnicodeString& word) { return Skeleton(word) == staff.skeleton; });
+  });
+}
+
+bool IsConfusable(const UnicodeString& shown) {
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t failed = uspoof_check2UnicodeString(&Checker(), shown, nullptr, &status);
+  Expect(status, "check a name");
+  return failed != 0;
+}
+
+bool IsShownNameTaken(Database& database, const Cell& key, const std::string& account) {
+  static const std::string noName = *NameKey(kNoName);
   if (!key) return false;
-  if (*key == FoldName(kNoName)) return true;
+  if (*key == noName) return true;
   return database
       .Find("SELECT id FROM accounts WHERE name_key = ? AND id <> ?",
             {key, account.empty() ? "0" : account})
       .has_value();
 }
 
+/// Keys the names that `column` holds in `keyColumn`, the oldest account first, where no older
+/// account has the key or it is one of `reserved`.
+void KeyStored(Database& database, std::string_view column, std::string_view keyColumn,
+               std::set<std::string> reserved) {
+  std::set<std::string> taken = std::move(reserved);
+  for (const Cells& account : database.Select(
+           2, fmt::format("SELECT id, {0} FROM accounts WHERE {0} <> '' ORDER BY id", column))) {
+    const Cell key = NameKey(*account[1]);
+    if (key && taken.insert(*key).second) {
+      database.Run(fmt::format("UPDATE accounts SET {} = ? WHERE id = ?", keyColumn),
+                   {key, account[0]});
+    }
+  }
+}
+
+}  // namespace
+
+std::string FoldName(std::string_view name) { return Utf8(Skeleton(Folded(Shown(name)))); }
+
+Cell NameKey(std::string_view name) {
+  std::string key = FoldName(name);
+  if (key.empty()) return std::nullopt;
+  return key;
+}
+
+NameFault FaultOf(std::string_view name) {
+  if (name.empty()) return NameFault::kNone;
+  const UnicodeString shown = Shown(name);
+  if (Folded(shown).isEmpty()) return NameFault::kShowsNothing;
+  if (IsConfusable(shown)) return NameFault::kConfusable;
+  if (ReadsAsStaff(shown)) return NameFault::kStaff;
+  return NameFault::kNone;
+}
+
+void CheckShownName(Database& database, std::string_view name, const std::string& account) {
+  switch (FaultOf(name)) {
+    case NameFault::kShowsNothing: throw Refusal(Code::kBadRequest, "the name shows nothing");
+    case NameFault::kConfusable:
+      throw Refusal(Code::kBadRequest, "the name has letters that a reader may take for others");
+    case NameFault::kStaff: throw Refusal(Code::kExists, "the name reads as the game's staff");
+    case NameFault::kNone: break;
+  }
+  if (IsShownNameTaken(database, NameKey(name), account))
+    throw Refusal(Code::kExists, "another account shows that name");
+}
+
+void CheckAccountName(std::string_view name) {
+  switch (FaultOf(name)) {
+    case NameFault::kShowsNothing:
+      throw Refusal(Code::kBadRequest, "the account name shows nothing");
+    case NameFault::kConfusable:
+      throw Refusal(Code::kBadRequest,
+                    "the account name has letters that a reader may take for others");
+    case NameFault::kStaff:  // the staff's own, as far as the game can tell
+      throw Refusal(Code::kNameTaken, "the account name reads as the game's staff");
+    case NameFault::kNone: break;
+  }
+}
+
 Cell InsertAccount(Database& database, const wire::Row& user) {
   const std::string name = user.Text("name");
+  const Cell key = NameKey(name);
+  const auto mayTake = [&] {
+    if (FaultOf(name) != NameFault::kNone) return false;
+    return !IsShownNameTaken(database, key, {});
+  };
   for (;;) {
+    const bool named = user.Find("name") && mayTake();
     wire::Row row;
-    for (const auto& [key, value] : user) {
-      if (key != "name" || !IsNameTaken(database, name)) row.Put(key, value);
+    for (const auto& [column, value] : user) {
+      if (column != "name" || named) row.Put(column, value);
     }
-    const Cell key = row.Find("name") ? NameKey(name) : std::nullopt;
-    if (key) row.Put("name_key", *key);
+    if (named && key) row.Put("name_key", *key);
+    if (const Cell login = NameKey(user.Text("username"))) row.Put("username_key", *login);
     Cell id;
     database.Transaction([&] { id = Insert(database, TableNamed("_User"), row, Timestamp()); });
     // Unless another sign-up took the name at the same moment, it was not the name.
-    if (id || !key || !IsNameTaken(database, name)) return id;
+    if (id || !named || !key || mayTake()) return id;
   }
 }
 
 void KeyStoredNames(Database& database) {
-  std::set<std::string> taken = {FoldName(kNoName)};
-  for (const Cells& account :
-       database.Select(2, "SELECT id, name FROM accounts WHERE name <> '' ORDER BY id")) {
-    const Cell key = NameKey(*account[1]);
-    if (key && taken.insert(*key).second) {
-      database.Run("UPDATE accounts SET name_key = ? WHERE id = ?", {key, account[0]});
-    }
-  }
+  KeyStored(database, "name", "name_key", {*NameKey(kNoName)});
+}
+
+void RekeyStoredNames(Database& database) {
+  database.Run("UPDATE accounts SET name_key = NULL");
+  KeyStoredNames(database);
+  KeyStored(database, "username", "username_key", {});
 }
 
 }  // namespace vantrell::server

@@ -388,22 +388,23 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
   values.insert(values.end(), where.values.begin(), where.values.end());
   const std::string sql = fmt::format("UPDATE {} SET {} {} RETURNING id", table.stored,
                                       fmt::join(changes.texts, ", "), where.Where());
-  const auto refuseTakenName = [&] {
-    if (renamed && IsNameTaken(database, *renamed, caller.id) &&
-        database.Find("SELECT name FROM accounts WHERE id = ?", {caller.id}) != renamed) {
-      throw Refusal(Code::kExists, "another account shows that name");
-    }
+  // The name that the account shows already is its own, as the game sends it with every change:
+  // even one that would now be refused, or that has read as another's since before names were
+  // compared as they are now.
+  const auto refuseName = [&] {
+    if (renamed && database.Find("SELECT name FROM accounts WHERE id = ?", {caller.id}) != renamed)
+      CheckShownName(database, *renamed, caller.id);
   };
   const std::string digest = Digest("update", request);
   try {
     database.Transaction([&] {
       if (IsRepeat(database, caller, table, request.key, digest)) return;
       RefuseBanned(caller);
-      refuseTakenName();
+      refuseName();
       if (!database.Find(sql, values)) RefuseRow();
     });
   } catch (const DatabaseError&) {
-    refuseTakenName();  // another account took the name at the same moment
+    refuseName();  // another account took the name at the same moment
     throw;
   }
   return {};

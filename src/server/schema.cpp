@@ -77,11 +77,16 @@ constexpr std::string_view kVersions[] = {R"(
   ALTER TABLE accounts ADD COLUMN name_key TEXT;
   CREATE UNIQUE INDEX accounts_name_key ON accounts (name_key);
   CREATE INDEX listings_account ON listings (account, id)
+)",
+                                          R"(
+  ALTER TABLE accounts ADD COLUMN username_key TEXT;
+  CREATE UNIQUE INDEX accounts_username_folded ON accounts (username_key)
 )"};
 
 // What a version needs done beyond its script, in the same transaction.
 void Complete(Database& database, int version) {
   if (version == 3) KeyStoredNames(database);
+  if (version == 4) RekeyStoredNames(database);
 }
 
 void RunScript(Database& database, std::string_view script) {

@@ -85,6 +85,18 @@ TEST_F(CommunityTest, ANameThatAnotherShowsIsRefusedAndLeftBehind) {
   EXPECT_THAT(bob.player.Screen(), ShowsAll("上传成功！", "：\n阿牛", "擂台获胜数：7"));
 }
 
+// Nor may a player take a name that reads as the staff's, or one that shows nothing.
+TEST_F(CommunityTest, ANameThatReadsAsTheStaffsOrShowsNothingIsRefused) {
+  UploadAs(player, "叶知秋");
+  for (const char* name : {"系统公告", "ＧＭ", "\u3164"}) {
+    player.Wait(2);  // for the toast before to go
+    UploadAs(player, name);
+    EXPECT_THAT(player.Screen(), Shows("上传失败！")) << name;
+  }
+  UploadAs(player, "叶知秋");
+  EXPECT_THAT(player.Screen(), ShowsAll("上传成功！", "：\n叶知秋"));
+}
+
 TEST_F(CommunityTest, TheChosenSlotIsUploaded) {
   OpenFromMenu(player, "我的账号");
   player.Tap("上传存档");

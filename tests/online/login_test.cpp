@@ -72,10 +72,13 @@ TEST_F(LoginTest, ARefusalSaysWhy) {
   const std::array<const char*, 4> kCases[] = {
       {"ann", "new@example.org", "注册", "注册失败！该账户名已被注册！"},
       {"bob", "nowhere", "注册", "注册失败！邮箱不可用！"},
+      {"ＡＮＮ", "new@example.org", "注册", "注册失败！该账户名已被注册！"},  // as a reader sees it
       {"bob", "ann@example.org", "注册", "注册失败！该邮箱已被使用！"},
+      {"GM", "new@example.org", "注册", "注册失败！该账户名已被注册！"},  // the staff's
       {"bob", "", "重置密码", "请输入邮箱！"},
       {"bob", "", "登录", "登录失败！账户名或密码不正确！"}};
   for (const auto& [name, email, button, toast] : kCases) {
+    player.Wait(2);  // for the toast before to go
     player.Type("account", name);
     player.Type("email", email);
     TapAndWait(player, button);

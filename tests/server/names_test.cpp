@@ -6,6 +6,10 @@ namespace vantrell {
 namespace {
 
 using server::FoldName;
+using server::NameFault;
+using ::testing::AnyOf;
+using ::testing::Contains;
+using ::testing::Each;
 
 TEST(ServerFoldingTest, WhatAReaderCannotTellApartIsOneName) {
   const std::pair<const char*, const char*> same[] = {
@@ -26,11 +30,105 @@ TEST(ServerFoldingTest, WhatAReaderCannotTellApartIsOneName) {
   for (const auto& [name, other] : different) EXPECT_NE(FoldName(name), FoldName(other)) << other;
 }
 
+// Names that a reader takes for one another: each is refused where the first is another's.
+const std::pair<const char*, const char*> kReadAlike[] = {
+    {"ann", "ann\u2800"},  // a blank braille pattern
+    {"José", "Jose\u0301"},
+    {"한결", "\u1112\u1161\u11AB\u1100\u1167\u11AF"},  // in conjoining jamo
+    {"丽人", "\U0002F800人"},
+    {"ann", "ann\uFFF9"},
+    {"ann", "ann\U00013430"},
+    {"Ǆemal", "DŽemal"},
+    {"ann", "\u0430nn"},      // Cyrillic
+    {"omega", "\u03BFmega"},  // Greek
+    {"ann", "\u0251nn"},      // a Latin alpha
+    {"ann", "ann\u200B"},
+    {"ann", "Ann"},
+    {"ann", "ann\u3164"},  // a Hangul filler
+    {"paypal", "p\u0430ypal"},
+    {"scope", "\u0455\u0441\u043E\u0440\u0435"},
+    {"modern", "rnodern"},
+    {"BOB", "b0b"},
+    {"all", "a11"},
+    {"ｇａｍｅ", "game"},
+};
+
+// Names that a reader tells apart, and that stay two names.
+const std::pair<const char*, const char*> kDistinct[] = {
+    {"張三", "张三"},           {"k\u0131l", "kil"},  {"王小明", "王小朋"}, {"李白", "李百"},
+    {"江湖中人7", "江湖中人1"}, {"José", "Jose"},     {"Иван", "Ivan"},     {"Ελένη", "Eleni"},
+    {"さくら", "さくま"},       {"김철수", "김철주"}, {"محمد", "أحمد"},     {"ann lee", "annlee"},
+};
+
+TEST(ServerFoldingTest, LettersThatLookAlikeAreOneAndOthersStayTwo) {
+  for (const auto& [name, other] : kReadAlike) EXPECT_EQ(FoldName(name), FoldName(other)) << other;
+  for (const auto& [name, other] : kDistinct) EXPECT_NE(FoldName(name), FoldName(other)) << other;
+}
+
+// What nobody may take, however free it is.
+TEST(ServerFoldingTest, NamesThatShowNothingMixScriptsOrReadAsTheStaffAreFaults) {
+  using enum NameFault;
+  const std::pair<const char*, NameFault> names[] = {
+      {"", kNone},  // no name
+      {"Ann Lee", kNone},
+      {"小明abc", kNone},  // scripts that a language writes together
+      {"小明の剑", kNone},
+      {"김철수 Kim", kNone},
+      {"Алексей", kNone},
+      {"İstanbul", kNone},
+      {"I\u0307stanbul", kNone},
+      {"★小明★", kNone},
+      {"Bergmann", kNone},
+      {"dogma", kNone},
+      {"统一", kNone},
+      {"客人", kNone},
+      {"\u200B", kShowsNothing},
+      {"\u3164", kShowsNothing},
+      {" ", kShowsNothing},
+      {"\U000E0020", kShowsNothing},
+      {"\u2800", kShowsNothing},
+      {" \u200B\u3000\uFEFF\u202E ", kShowsNothing},
+      {"\u0430nn", kConfusable},
+      {"\u03BFmega", kConfusable},
+      {"李\u0431\u0435\u043B\u044B\u0439", kConfusable},
+      {"i\u0307", kConfusable},  // a dot that the i's own hides
+      {"a\u0301\u0301", kConfusable},
+      {"1\u0662", kConfusable},  // digits of two systems
+      {"系统", kStaff},
+      {"系统公告", kStaff},
+      {"管理员", kStaff},
+      {"官方客服", kStaff},
+      {"GM", kStaff},
+      {"ｇｍ", kStaff},
+      {"𝐆𝐌", kStaff},
+      {"[GM]小明", kStaff},
+      {"小明GM", kStaff},
+      {"GM1", kStaff},
+      {"系統", kStaff},  // traditional
+      {"管 理 员", kStaff},
+      {"公告栏", kStaff},
+      {"<color=red>客服</color>", kStaff},
+  };
+  for (const auto& [name, fault] : names) EXPECT_EQ(server::FaultOf(name), fault) << name;
+}
+
 class ServerNamesTest : public ServerTest {
  protected:
   static int Rename(HttpLine& line, const std::string& id, const std::string& name) {
     return Try(line, "update", {.table = "_User", .id = id, .row = {{"name", name}}});
   }
+
+  /// The refusal's code, or 0 for a sign-up that was stored.
+  int SignUp(const std::string& username, const std::string& name = "江湖中人7") {
+    HttpLine line(server.Address());
+    const Row user = {{"username", username},
+                      {"password", "x"},
+                      {"email", fmt::format("u{}@example.org", ++signUps)},
+                      {"name", name}};
+    return Try(line, "signup", {.row = user});
+  }
+
+  int signUps = 0;
 
   std::vector<std::string> Names() {
     std::vector<std::string> names;
@@ -64,10 +162,52 @@ TEST_F(ServerNamesTest, ANameThatAnotherAccountShowsIsRefused) {
       {"username", "cat"}, {"password", "x"}, {"email", "cat@example.org"}, {"name", "ANN LEE"}};
   EXPECT_FALSE(cat.Call("signup", {.row = user}).at(0).Find("name"));
 
-  // A name that shows nothing is nobody's, as no name is.
-  EXPECT_EQ(Rename(ann, annId, "  "), 0);
-  EXPECT_EQ(Rename(bob, bobId, " \u200B "), 0);
-  EXPECT_THAT(Names(), ElementsAre("  ", " \u200B ", ""));
+  // A name that shows nothing is refused: chat would show its sender as nobody.
+  EXPECT_EQ(Rename(ann, annId, "  "), 400);
+  EXPECT_EQ(Rename(bob, bobId, " \u200B "), 400);
+  EXPECT_THAT(Names(), ElementsAre("", "ann lee", ""));
+}
+
+TEST_F(ServerNamesTest, ANameThatReadsAsAnothersIsRefusedAndOneThatReadsOtherwiseIsNot) {
+  for (const auto& [name, other] : kReadAlike) {
+    ASSERT_EQ(Rename(ann, annId, name), 0) << name;
+    // A mix of scripts is refused as such, before it is compared.
+    EXPECT_THAT(Rename(bob, bobId, other), AnyOf(400, 409)) << other;
+  }
+  EXPECT_THAT(Names(), ElementsAre("ｇａｍｅ", ""));
+  for (const auto& [name, other] : kDistinct) {
+    EXPECT_EQ(Rename(ann, annId, name), 0) << name;
+    EXPECT_EQ(Rename(bob, bobId, other), 0) << other;
+  }
+  EXPECT_THAT(Names(), ElementsAre("ann lee", "annlee"));
+}
+
+TEST_F(ServerNamesTest, NobodyTakesANameWithAFault) {
+  EXPECT_EQ(Rename(ann, annId, "Ann"), 0);
+  const std::pair<const char*, int> refused[] = {
+      {"系统", 409},       {"系统公告", 409}, {"管理员", 409},     {"ＧＭ", 409},
+      {"官方客服", 409},   {"\u200B", 400},   {"\u3164", 400},     {" ", 400},
+      {"\U000E0020", 400}, {"\u0430nn", 400}, {"\u03BFmega", 400},
+  };
+  for (const auto& [name, code] : refused) {
+    EXPECT_EQ(Rename(ann, annId, name), code) << name;
+    EXPECT_EQ(SignUp(fmt::format("u{}", signUps), name), 0) << name;  // stored without it
+  }
+  EXPECT_THAT(Names(), Each(AnyOf("Ann", "")));
+  EXPECT_EQ(SignUp("Ann Lee", "江湖中人1"), 0);
+  EXPECT_THAT(Names(), Contains("江湖中人1"));
+}
+
+// The market shows each seller by the account name.
+TEST_F(ServerNamesTest, AnAccountNameIsOneAccountsAsAReaderSeesIt) {
+  const std::pair<const char*, int> accounts[] = {
+      {"Ann", 202},      {"ann\u200B", 202}, {"ann\u3164", 202}, {" ann ", 202}, {"ＡＮＮ", 202},
+      {"\u0251nn", 202}, {"\u0430nn", 400},  {"\u200B", 400},    {"GM", 202},    {"系统公告", 202},
+      {"張三", 0},       {"张三", 0},        {"k\u0131l", 0},    {"kil", 0},
+  };
+  for (const auto& [name, code] : accounts) EXPECT_EQ(SignUp(name), code) << name;
+  EXPECT_EQ(Try(ann, "login", Credentials("ann", HttpLine::kPassword)), 0);
+  EXPECT_EQ(Try(ann, "login", Credentials("Ann", HttpLine::kPassword)), 101);
 }
 
 TEST_F(ServerNamesTest, OfSignUpsAtOnceWithOneNameOneHasIt) {
@@ -102,6 +242,27 @@ TEST_F(ServerNamesTest, NamesStoredBeforeKeepTheirAccounts) {
   EXPECT_EQ(Rename(bob, bobId, "ANN"), 409);
   EXPECT_EQ(Try(bob, "create", {.table = "MyGameTable", .row = With(kChatLine, "Account", "bob")}),
             0);
+}
+
+// Before letters that look alike were one, two accounts could have names that now read as one.
+// The older owns the name; the younger keeps it too, and logs in with its own, until it takes
+// another.
+TEST_F(ServerNamesTest, ANameThatNowReadsAsAnothersKeepsItsOldestOwner) {
+  Sql("UPDATE accounts SET name = '\u0430nn', name_key = '\u0430nn' WHERE username = 'ann' "
+      "RETURNING id");
+  Sql("UPDATE accounts SET name = 'ann', name_key = 'ann', username = 'Ann', username_key = NULL "
+      "WHERE username = 'bob' RETURNING id");
+  server::Database database(server.database);
+  server::RekeyStoredNames(database);
+
+  EXPECT_EQ(Rename(bob, bobId, "ann"), 0);  // its own, as its game sends it with each change
+  EXPECT_EQ(Try(bob, "create", {.table = "MyGameTable", .row = With(kChatLine, "Account", "ann")}),
+            0);
+  EXPECT_EQ(Try(bob, "login", Credentials("Ann", HttpLine::kPassword)), 0);
+  EXPECT_EQ(Rename(ann, annId, "ANN"), 0);
+  EXPECT_EQ(Rename(bob, bobId, "bob"), 0);
+  EXPECT_EQ(Rename(bob, bobId, "ann"), 409);
+  EXPECT_EQ(SignUp("ANN"), 202);
 }
 
 }  // namespace
