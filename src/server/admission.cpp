@@ -11,6 +11,8 @@ namespace {
 // A stranger who makes up tokens cannot make these grow without end.
 constexpr std::size_t kMostSessions = 1 << 16;
 constexpr std::size_t kForgetEvery = 4096;
+// The database's count ends when it said it would, unless someone ends it sooner by hand.
+constexpr std::int64_t kAskEvery = 60;
 
 }  // namespace
 
@@ -35,7 +37,10 @@ SignUpGate::Pass SignUpGate::Admit(const std::string& address) {
   if (++sinceForgotten >= kForgetEvery) Forget(now);
   Known& known = addresses[address];
   if (known.counted.expires <= now) known.counted = {};
-  if (known.onTheirWay > 0 && known.counted.count + known.uncounted >= allowed) return nullptr;
+  if (known.counted.count + known.uncounted >= allowed) {
+    if (known.onTheirWay > 0 || now - known.asked < kAskEvery) return nullptr;
+    known.asked = now;
+  }
   ++known.onTheirWay;
   ++known.uncounted;
   return std::make_shared<Ticket>(*this, address);

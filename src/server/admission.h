@@ -26,10 +26,9 @@ class Sessions {
 
 /// Sign-ups of each address, counted where calls come in, so that an address over its count is
 /// refused before its call takes a place in any queue. The database's count, which every instance
-/// shares, has the last word: this one learns it from each sign-up that it lets through. While it
-/// says that an address is over, one sign-up of that address at a time still goes through, so
-/// that a count that the database has started again is soon found out. May be used from any
-/// thread.
+/// shares, has the last word: this one learns it, and when it ends, from each sign-up that it lets
+/// through. While it says that an address is over, it still lets one sign-up of that address
+/// through a minute, to find out a count that was ended by hand. May be used from any thread.
 class SignUpGate {
  public:
   explicit SignUpGate(int allowed) : allowed(allowed) {}
@@ -58,7 +57,8 @@ class SignUpGate {
   struct Known {
     Tries counted;
     int onTheirWay = 0;
-    int uncounted = 0;  // of those on their way, those that the database has not counted yet
+    int uncounted = 0;       // of those on their way, those that the database has not counted yet
+    std::int64_t asked = 0;  // when one went through to the database over the count
   };
 
   void Leave(const std::string& address, bool counted);
