@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <deque>
+#include <thread>
 
 #include "budget.h"
 #include "server/database.h"
@@ -134,6 +135,50 @@ void MeasureLeaderboard() {
           Percentile(ofFew, 0.5), 1.5});
 }
 
+/// A stranger, at an address and of an account of their own, who asks for a market of 500
+/// listings on 64 connections, each asking again as soon as it is answered.
+class MarketFlood {
+ public:
+  explicit MarketFlood(TestServer& server) {
+    HttpLine stranger(server.Address(), "127.0.0.9");
+    stranger.Join("eve");
+    for (int i = 0; i < 500; ++i) {
+      stranger.Call(
+          "create",
+          {.table = "TradeTable",
+           .row = {{"num", "30"},
+                   {"content", wire::Texts{"木剑", "武器", "white", "", "1", "5", "2.5"}}}});
+    }
+    for (int i = 0; i < 64; ++i)
+      lines.emplace_back(server.Address(), "127.0.0.9").token = stranger.token;
+  }
+
+  /// Until `stop`. A refusal is kept for `Check`.
+  void Flood(const std::stop_token& stop) {
+    try {
+      const std::string query = wire::Write(wire::Request{.table = "TradeTable"});
+      for (HttpLine& line : lines) line.Send("/api/query", query);
+      while (!stop.stop_requested()) {
+        for (HttpLine& line : lines) {
+          Expect(line.Receive());
+          line.Send("/api/query", query);
+        }
+      }
+      for (HttpLine& line : lines) Expect(line.Receive());
+    } catch (...) {
+      fault = std::current_exception();
+    }
+  }
+
+  void Check() const {
+    if (fault) std::rethrow_exception(fault);
+  }
+
+ private:
+  std::deque<HttpLine> lines;
+  std::exception_ptr fault;
+};
+
 void MeasureFairness() {
   Loaded loaded;
   const double alone = loaded.Latency(kPoll);
@@ -141,6 +186,16 @@ void MeasureFairness() {
   for (std::size_t i = 0; i < others.size(); i += 2)
     others[i].Write("POST /api/query HTTP/1.1\r\nHo");
   Report({"a poll beside 200 idle connections", "ms", loaded.Latency(kPoll), alone, 3});
+
+  MarketFlood stranger(loaded.server);
+  double beside = 0;
+  {
+    const std::jthread flood([&](const std::stop_token& stop) { stranger.Flood(stop); });
+    beside = loaded.Latency(kPoll);
+  }
+  stranger.Check();
+  Report(
+      {"a poll beside a stranger's 64 connections asking for the market", "ms", beside, alone, 3});
 
   // Hashing for these takes over a second; the polls are done long before. Each signs up from an
   // address of its own, as one address gets only so many sign-ups.

@@ -38,9 +38,15 @@ struct Allowance {
 constexpr Allowance kLogins = {"login ", 5, 1min};  // for one account from one address
 // Across accounts, for a family or a school behind one address: a few tries each.
 constexpr Allowance kLoginsFrom = {"logins from ", 30, 1min};
+// Of one e-mail address, for each address that asks: a stranger's requests leave the owner's
+// alone. Addresses that have not signed in to its account share one more count, so that the mail
+// that strangers have sent it stays bounded however many addresses they have.
 constexpr Allowance kResets = {"reset ", 3, 15min};
+constexpr Allowance kResetsByOthers = {"resets by others ", 3, 15min};
+// Across e-mail addresses, so that one address cannot mail everybody.
+constexpr Allowance kResetsFrom = {"resets from ", 20, 15min};
 // Each costs a password's hashing, and makes an account; a class of thirty may sign up twice over.
-constexpr Allowance kSignUpsFrom = {"sign-ups from ", 60, 1h};
+constexpr Allowance kSignUpsFrom = {"sign-ups from ", kSignUpsFromAnAddress, 1h};
 
 constexpr const char* kNoName = "无名氏";
 
@@ -60,18 +66,37 @@ std::string Subject(const Allowance& allowance, const std::string& name) {
 std::string LoginsOf(const std::string& name) { return Subject(kLogins, name) + " "; }
 
 /// A try is counted before it is made, so that many at once do not get past the limit.
-void CountTry(Database& database, const Allowance& allowance, const std::string& subject) {
-  Cell tries;
+Tries Count(Database& database, const Allowance& allowance, const std::string& subject) {
+  std::vector<Cells> tries;
   database.Transaction(
       [&] { database.Run("DELETE FROM attempts WHERE expires <= ?", {Moment()}); });
   database.Transaction([&] {
-    tries = database.Find(
-        "INSERT INTO attempts VALUES (?, 1, ?) "
-        "ON CONFLICT (subject) DO UPDATE SET tries = attempts.tries + 1 RETURNING tries",
-        {subject, Moment(allowance.span)});
+    tries = database.Select(2,
+                            "INSERT INTO attempts VALUES (?, 1, ?) "
+                            "ON CONFLICT (subject) DO UPDATE SET tries = attempts.tries + 1 "
+                            "RETURNING tries, expires",
+                            {subject, Moment(allowance.span)});
   });
-  if (ParseInt(*tries) > allowance.tries)
-    throw Refusal(Code::kTooOften, "too many tries; wait a while");
+  return {ParseInt(*tries.at(0)[0]).value_or(0), std::stoll(*tries[0][1])};
+}
+
+void Refuse(const Allowance& allowance, const Tries& tries) {
+  if (tries.count > allowance.tries) throw Refusal(Code::kTooOften, "too many tries; wait a while");
+}
+
+void CountTry(Database& database, const Allowance& allowance, const std::string& subject) {
+  Refuse(allowance, Count(database, allowance, subject));
+}
+
+/// E-mail addresses are told apart without letter case.
+std::string Folded(std::string email) {
+  for (char& c : email) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return email;
+}
+
+/// What marks `peer` as an address that has signed in to the account of `email`.
+std::string SignedIn(const std::string& email, const std::string& peer) {
+  return Fingerprint("signed in " + Folded(email) + " " + peer);
 }
 
 void ForgetFailedLogins(Database& database, const std::string& name) {
@@ -107,7 +132,8 @@ void CheckEmail(std::string_view email) {
 
 }  // namespace
 
-wire::Row SignUp(Database& database, const wire::Row& user, const std::string& peer) {
+wire::Row SignUp(Database& database, const wire::Row& user, const std::string& peer,
+                 const std::function<void(const Tries&)>& counted) {
   const Table& users = TableNamed("_User");
   wire::Row row;
   for (const auto& [key, value] : user) {
@@ -119,7 +145,9 @@ wire::Row SignUp(Database& database, const wire::Row& user, const std::string& p
   CheckNew(users, row);
   CheckAccountName(row.Text("username"));
   Check(kPassword, user.Text("password"));
-  CountTry(database, kSignUpsFrom, Subject(kSignUpsFrom, peer));
+  const Tries tries = Count(database, kSignUpsFrom, Subject(kSignUpsFrom, peer));
+  counted(tries);
+  Refuse(kSignUpsFrom, tries);
 
   row.Put("password_hash", HashPassword(user.Text("password")));
   const Cell id = InsertAccount(database, row);
@@ -155,6 +183,9 @@ wire::Row LogIn(Database& database, const wire::Row& credentials, const std::str
     database.Run("DELETE FROM attempts WHERE subject = ?", {own});
     database.Run("UPDATE attempts SET tries = tries - 1 WHERE subject = ?", {fromPeer});
     user.Put("sessionToken", IssueToken(database, kSession, id));
+    database.Run(
+        "INSERT INTO attempts VALUES (?, 1, ?) ON CONFLICT (subject) DO UPDATE SET expires = ?",
+        {SignedIn(user.Text("email"), peer), Moment(kSession.life), Moment(kSession.life)});
   });
   return user;
 }
@@ -179,11 +210,21 @@ void RefuseBanned(const Caller& caller) {
   if (caller.banned) throw Refusal(Code::kForbidden, "the account is banned");
 }
 
-void AdmitReset(Database& database, const std::string& email) {
+std::optional<std::string> AccountOfSession(Database& database, const std::string& token) {
+  return database.Find("SELECT account FROM tokens WHERE hash = ? AND purpose = ? AND expires > ?",
+                       {Fingerprint(token), kSession.purpose, Moment()});
+}
+
+void AdmitReset(Database& database, const std::string& email, const std::string& peer) {
   CheckEmail(email);
-  std::string folded = email;
-  for (char& c : folded) c = static_cast<char>(std::tolower(c));
-  CountTry(database, kResets, folded);
+  const std::string folded = Folded(email);
+  CountTry(database, kResetsFrom, Subject(kResetsFrom, peer));
+  CountTry(database, kResets, Subject(kResets, folded + " " + peer));
+  const bool owners = database
+                          .Find("SELECT tries FROM attempts WHERE subject = ? AND expires > ?",
+                                {SignedIn(folded, peer), Moment()})
+                          .has_value();
+  if (!owners) CountTry(database, kResetsByOthers, Subject(kResetsByOthers, folded));
 }
 
 std::optional<ResetTicket> BeginReset(Database& database, const std::string& email) {

@@ -29,10 +29,8 @@ Reply OnRows(Database& database, const Call& call) {
   return Answer(operation(database, call.token, wire::ReadRequest(call.body)));
 }
 
-/// Sign-up and login, which count tries by the caller's address.
-template <auto operation>
-Reply OnAccount(Database& database, const Call& call) {
-  return Answer({operation(database, wire::ReadRequest(call.body).row, call.peer)});
+Reply OnLogIn(Database& database, const Call& call) {
+  return Answer({LogIn(database, wire::ReadRequest(call.body).row, call.peer)});
 }
 
 Reply OnUpload(Database& database, const Call& call) {
@@ -47,14 +45,21 @@ Reply TellTime(Database&, const Call&) {
 
 }  // namespace
 
+// One caller may keep all but one reader busy, so that another's read finds one free at once.
+// Each may have as many waiting as a game on every one of 500 connections. One address may have
+// all of its hourly sign-ups waiting, as a school's class does that signs up together.
 Service::Service(const std::string& database, MailOptions mail, std::string site)
     : mail(std::move(mail)),
       site(std::move(site)),
-      readers(database, 4, 4096),
-      writers(database, 2, 1024),
-      hashers(database, 2, 256),  // as many as are done before a game stops waiting
-      signers(database, 1, 64),   // a flood beyond these is turned away at once
-      mailers(database, 1, 256) {}
+      signUps(kSignUpsFromAnAddress),
+      readers(database,
+              {.threads = 4, .mostWaiting = 4096, .mostWaitingEach = 512, .mostRunningEach = 3}),
+      writers(database, {.threads = 2, .mostWaiting = 1024, .mostWaitingEach = 512}),
+      // As many as are done before a game stops waiting.
+      hashers(database, {.threads = 2, .mostWaiting = 256, .mostWaitingEach = 64}),
+      signers(database, {.threads = 1, .mostWaiting = 1024, .mostWaitingEach = 64}),
+      resetters(database, {.threads = 1, .mostWaiting = 256, .mostWaitingEach = 16}),
+      mailers(database, {.threads = 1, .mostWaiting = 256, .mostWaitingEach = 16}) {}
 
 std::vector<Service::Route> Service::Routes() {
   return {
@@ -63,13 +68,21 @@ std::vector<Service::Route> Service::Routes() {
       {true, "/api/update", writers, OnRows<Update>},
       {true, "/api/delete", writers, OnRows<Delete>},
       {true, kUploadPath, writers, OnUpload},
-      {true, "/api/signup", signers, OnAccount<SignUp>},
-      {true, "/api/login", hashers, OnAccount<LogIn>},
-      {true, "/api/reset", hashers, std::bind_front(&Service::RequestReset, this)},
+      {true, "/api/signup", signers, nullptr},  // answered with its ticket of the gate
+      {true, "/api/login", hashers, OnLogIn},
+      {true, "/api/reset", resetters, std::bind_front(&Service::RequestReset, this)},
       {false, "/reset", readers, ShowResetPage},
-      {true, "/reset", hashers, SubmitResetPage},
+      {true, "/reset", resetters, SubmitResetPage},
       {false, "/cgi-bin/gts/time5a.pr", readers, TellTime},
   };
+}
+
+/// The address first: the caller waits in its turn.
+std::vector<std::string> Service::CallersOf(const Call& call) const {
+  std::vector<std::string> callers = {"address " + call.peer};
+  if (call.token.empty()) return callers;
+  if (const auto account = sessions.AccountOf(call.token)) callers.push_back("account " + *account);
+  return callers;
 }
 
 void Service::Take(Call call, Respond respond) {
@@ -82,9 +95,20 @@ void Service::Take(Call call, Respond respond) {
     return respond(Refuse({Code::kTooLarge, "the body is too large"}));
   }
 
-  auto work = [route, respond, call = std::move(call)](Database& database) {
+  SignUpGate::Pass pass;
+  if (&route->workers == &signers && !(pass = signUps.Admit(call.peer))) {
+    return respond(Refuse({Code::kTooOften, "too many tries; wait a while"}));
+  }
+  std::vector<std::string> callers = CallersOf(call);
+  const bool unknownSession = !call.token.empty() && callers.size() == 1;
+  auto work = [this, route, respond, unknownSession, pass,
+               call = std::move(call)](Database& database) {
     try {
-      respond(route->answer(database, call));
+      if (unknownSession) {
+        if (const auto account = AccountOfSession(database, call.token))
+          sessions.Learn(call.token, *account);
+      }
+      respond(pass ? SignUp(database, call, *pass) : route->answer(database, call));
     } catch (const Refusal& refusal) {
       respond(Refuse(refusal));
     }
@@ -92,23 +116,34 @@ void Service::Take(Call call, Respond respond) {
   const auto failed = [respond] {
     respond(Refuse({Code::kServerFault, "the server has a fault"}));
   };
-  if (!route->workers.Add({std::move(work), failed})) {
-    respond(Refuse({Code::kUnavailable, "the server is busy"}));
+  switch (route->workers.Add({std::move(callers), std::move(work), failed})) {
+    case Workers::Taken::kYes: break;
+    case Workers::Taken::kOverShare:
+      respond(Refuse({Code::kTooOften, "too many calls at once; wait a while"}));
+      break;
+    case Workers::Taken::kFull: respond(Refuse({Code::kUnavailable, "the server is busy"}));
   }
 }
 
 void Service::Finish() {
   // Mail comes last, since the others add to it.
-  for (Workers* workers : {&readers, &writers, &hashers, &signers, &mailers}) workers->Finish();
+  for (Workers* workers : {&readers, &writers, &hashers, &signers, &resetters, &mailers})
+    workers->Finish();
+}
+
+Reply Service::SignUp(Database& database, const Call& call, SignUpGate::Ticket& ticket) {
+  return Answer({server::SignUp(database, wire::ReadRequest(call.body).row, call.peer,
+                                [&](const Tries& tries) { ticket.Counted(tries); })});
 }
 
 Reply Service::RequestReset(Database& database, const Call& call) {
   const std::string email = wire::ReadRequest(call.body).row.Text("email");
-  AdmitReset(database, email);
+  AdmitReset(database, email, call.peer);
   const auto send = [this, email](Database& own) {
     if (const auto ticket = BeginReset(own, email)) SendResetMail(mail, site, *ticket);
   };
-  if (!mailers.Add({send})) throw Refusal(Code::kUnavailable, "the server is busy");
+  if (mailers.Add({{"mail to " + email}, send}) != Workers::Taken::kYes)
+    throw Refusal(Code::kUnavailable, "the server is busy");
   return Answer({});
 }
 

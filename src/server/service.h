@@ -2,17 +2,19 @@
 
 #include <string>
 
+#include "server/admission.h"
 #include "server/exchange.h"
 #include "server/mailer.h"
 #include "server/workers.h"
 
 namespace vantrell::server {
 
-/// Answers calls. It keeps nothing between them: all state is in the database.
+/// Answers calls. It keeps nothing between them that the database does not have the last word on.
 ///
-/// Reading, writing, passwords and mail each have threads of their own, so that a burst of the
-/// slow ones does not hold up the quick ones. Sign-ups hash passwords on a thread of their own,
-/// so that a flood of them, which takes no password to make, leaves logins theirs.
+/// Reading, writing, logins, sign-ups, resets and mail each have threads of their own, so that a
+/// burst of the slow ones does not hold up the quick ones, and a flood of sign-ups, which takes
+/// no password to make, leaves logins theirs. In each, the callers take turns: a call counts in
+/// the share of its address and, once its session is known, of its account.
 class Service {
  public:
   /// `site` is the server's address as players reach it.
@@ -33,14 +35,19 @@ class Service {
   };
 
   std::vector<Route> Routes();
+  std::vector<std::string> CallersOf(const Call& call) const;
+  Reply SignUp(Database& database, const Call& call, SignUpGate::Ticket& ticket);
   Reply RequestReset(Database& database, const Call& call);
 
   const MailOptions mail;
   const std::string site;
+  Sessions sessions;
+  SignUpGate signUps;
   Workers readers;
   Workers writers;
   Workers hashers;
   Workers signers;
+  Workers resetters;
   Workers mailers;
   const std::vector<Route> routes = Routes();
 };

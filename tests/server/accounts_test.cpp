@@ -1,3 +1,7 @@
+#include <future>
+#include <thread>
+
+#include "platform/numbers.h"
 #include "server_test.h"
 
 namespace vantrell {
@@ -248,6 +252,49 @@ TEST_F(ServerAccountsTest, AFloodOfSignUpsLeavesLoginsAloneAndOneAddressGetsSixt
   EXPECT_THAT(answers(), ElementsAre(Pair(200, 1)));
 }
 
+// Over its count, an address is refused where its calls come in, so that its flood takes no
+// place in the queue of the one signing thread: a sign-up from elsewhere waits only its turn.
+TEST_F(ServerAccountsTest, AFloodOfSignUpsFromOneAddressLeavesEveryOtherAddressItsSignUps) {
+  std::atomic<int> made = 0;
+  const auto signUp = [&](HttpLine& line) {
+    const std::string name = fmt::format("u{}", made++);
+    return line
+        .Ask("/api/signup",
+             wire::Write(Request{
+                 .row = {{"username", name}, {"password", "x"}, {"email", name + "@e.org"}}}))
+        .status;
+  };
+  std::mutex mutex;
+  std::map<int, int> flooded;
+  {
+    std::vector<std::jthread> flood;
+    for (int i = 0; i < 160; ++i) {
+      flood.emplace_back([&, address = server.Address()](const std::stop_token& stop) {
+        HttpLine line(address, "127.0.0.20");
+        std::map<int, int> statuses;
+        while (!stop.stop_requested()) ++statuses[signUp(line)];
+        const std::lock_guard lock(mutex);
+        for (const auto& [status, count] : statuses) flooded[status] += count;
+      });
+    }
+    while (made < 1000) std::this_thread::yield();
+    std::vector<std::future<int>> others;
+    for (int i = 0; i < 16; ++i) {
+      others.push_back(std::async(std::launch::async, [&, i, address = server.Address()] {
+        HttpLine line(address, fmt::format("127.0.0.{}", 30 + i).c_str());
+        return signUp(line);
+      }));
+    }
+    for (std::future<int>& other : others) EXPECT_EQ(other.get(), 200);
+  }
+  EXPECT_EQ(flooded[200], 60);
+  EXPECT_GT(flooded[429], 1000);
+  EXPECT_EQ(flooded[200] + flooded[429], made - 16);
+  // The others were refused before they waited for the thread that counts in the database: it
+  // counted only those that each instance let through before it heard the count.
+  EXPECT_LE(ParseInt(*Sql("SELECT max(tries) FROM attempts")), 2 * (60 + 1));
+}
+
 TEST_F(ServerAccountsTest, AResetRequestDoesNotTellWhetherTheAddressIsKnown) {
   for (const int status : {200, 200, 200, 429}) {
     const HttpReply known = ann.Ask("/api/reset", wire::Write(Address("ann@example.org")));
@@ -258,6 +305,30 @@ TEST_F(ServerAccountsTest, AResetRequestDoesNotTellWhetherTheAddressIsKnown) {
   EXPECT_EQ(Try(ann, "reset", Address("ANN@example.org")), 429);
   server.Stop();
   EXPECT_THAT(FindFiles(server.folder.path, ".eml"), SizeIs(3));
+}
+
+// Each address has its own count of requests for an e-mail address. Those that have not signed in
+// to its account share one more, so that what strangers can have mailed to it stays bounded.
+TEST_F(ServerAccountsTest, AStrangersResetRequestsLeaveTheOwnersOwnAndItsMailBounded) {
+  HttpLine stranger(server.Address(), "127.0.0.9");
+  HttpLine elsewhere(server.Address(), "127.0.0.10");
+  for (const int code : {0, 0, 0, 429})
+    EXPECT_EQ(Try(stranger, "reset", Address("ann@example.org")), code);
+  EXPECT_EQ(Try(elsewhere, "reset", Address("Ann@example.org")), 429);
+  for (const int code : {0, 0, 0, 429})
+    EXPECT_EQ(Try(ann, "reset", Address("ann@example.org")), code);
+  // An address that signs in to the account is the owner's from then on.
+  HttpLine owner(server.Address(), "127.0.0.10");
+  owner.Join("eve");
+  EXPECT_EQ(Try(owner, "reset", Address("eve@example.org")), 0);
+
+  // One address cannot mail everybody, whether they have accounts or not: twenty requests in all.
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(Try(stranger, "reset", Address(fmt::format("u{}@example.org", i))), 0);
+  EXPECT_EQ(Try(stranger, "reset", Address("bob@example.org")), 429);
+  EXPECT_EQ(Try(bob, "reset", Address("bob@example.org")), 0);
+  server.Stop();
+  EXPECT_THAT(FindFiles(server.folder.path, ".eml"), SizeIs(3 + 3 + 1 + 1));
 }
 
 TEST_F(ServerAccountsTest, AResetLinkSetsOnePasswordAndEndsTheSessions) {
