@@ -143,11 +143,14 @@ TEST_F(SideRoadsTest, TheLastWordOnTheHerosPastRecallsOnlyTheCluesHeHasMet) {
 
     TalkTo(player, "莫大先生", "闲聊");
     const std::string heard = player.Skip();
-    EXPECT_THAT(heard, HasSubstr("你是说书的")) << heard;
-    EXPECT_THAT(heard, HasSubstr("舌头上有茧"));
+    EXPECT_THAT(heard, Shows("你是说书的")) << heard;
+    EXPECT_THAT(heard, Shows("舌头上有茧"));
     EXPECT_EQ(heard.find("四十七处") != std::string::npos, metTheConstable) << heard;
+    player.Tap("还没看完。");
+    player.Skip();
     ASSERT_TRUE(core().lookups.SkillCheck("五岳剑法"));
-    std::erase_if(core().saveData.Skill, [](const Skill& skill) { return skill.Name == "五岳剑法"; });
+    std::erase_if(core().saveData.Skill,
+                  [](const Skill& skill) { return skill.Name == "五岳剑法"; });
   }
 }
 
