@@ -128,5 +128,31 @@ TEST_F(SideRoadsTest, KuRongSendsTheHeroInOnlyOnceTheMonkHasArrived) {
   }
 }
 
+TEST_F(SideRoadsTest, TheLastWordOnTheHerosPastRecallsOnlyTheCluesHeHasMet) {
+  // 五岳和鸣 needs 地字通缉令 accepted, not finished, so the constable's clue may still lie ahead.
+  const struct {
+    std::string_view wanted;
+    bool metTheConstable;
+  } roads[] = {{Mission::kInProgress, false}, {Mission::kCompleted, true}};
+  for (const auto& [wanted, metTheConstable] : roads) {
+    SCOPED_TRACE(wanted);
+    BeAt("五岳和鸣", 0);
+    Task("五岳和鸣").State = Mission::kCompleted;
+    Task("地字通缉令").State = wanted;
+    Task("地字通缉令").Step = 3;
+
+    TalkTo(player, "莫大先生", "闲聊");
+    const std::string heard = player.Skip();
+    EXPECT_THAT(heard, Shows("你是说书的")) << heard;
+    EXPECT_THAT(heard, Shows("舌头上有茧"));
+    EXPECT_EQ(heard.find("四十七处") != std::string::npos, metTheConstable) << heard;
+    player.Tap("还没看完。");
+    player.Skip();
+    ASSERT_TRUE(core().lookups.SkillCheck("五岳剑法"));
+    std::erase_if(core().saveData.Skill,
+                  [](const Skill& skill) { return skill.Name == "五岳剑法"; });
+  }
+}
+
 }  // namespace
 }  // namespace vantrell
