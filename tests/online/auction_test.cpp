@@ -236,6 +236,99 @@ TEST_F(AuctionTest, AListingWhoseAnswerIsLostHoldsThePieceAsideUntilTheMarketOpe
   EXPECT_THAT(StoredRows<TradeTable>(player), SizeIs(1));
 }
 
+// The busy dialog stays up until the fee is taken, after the row is stored, and the dialog knows
+// its own piece: a second tap lists nothing else, whether other pieces are left or none.
+TEST_F(AuctionTest, ASecondTapOnTheDialogListsNothingElse) {
+  int listed = 0;
+  for (const int others : {2, 0}) {
+    SCOPED_TRACE(testing::Message() << others << " other pieces");
+    const Equip piece = Find();
+    for (int i = 0; i < others; ++i) Find("orange");
+    OpenFromMenu(player, "拍卖行");
+    player.Tap("出售装备");
+    player.Tap(piece.Name);
+    player.Type("price", std::to_string(kPrice));
+    const int sent = network.Sent();
+    player.Tap("上架");
+    player.WaitUntil([&] { return network.Sent() == sent + 2; });  // the record, after the row
+    EXPECT_THAT(player.Screen(), Shows("上架中"));
+    if (player.CanTap("上架")) player.Tap("上架");
+    player.WaitForAnswers();
+    EXPECT_THAT(StoredRows<TradeTable>(player), SizeIs(++listed));
+    EXPECT_THAT(Pieces(player), SizeIs(others));
+    EXPECT_EQ(Coins(player), kPurse - listed * kFee);
+    EXPECT_EQ(Amount(StoredRecordOf(player).trade), 20 - listed);
+    while (!Pieces(player).empty()) RemovePiece(core().saveData, 0);
+  }
+}
+
+TEST_F(AuctionTest, TheChosenPieceIsListedAndAnEqualOneThatIsWornStaysOn) {
+  const Equip piece = Find();
+  Pieces(player).push_back(piece);
+  hero().Equip = {0};
+  Offer(piece);
+  EXPECT_THAT(player.Screen(), Shows("上架成功！"));
+  EXPECT_THAT(hero().Equip, ElementsAre(0));
+  EXPECT_THAT(Pieces(player), SizeIs(1));
+}
+
+// A listing left unsure holds its trade as it holds its fee.
+TEST_F(AuctionTest, TheLastTradeOfTheDayIsHeldWhileAListingIsUnsure) {
+  record().trade = "1";
+  StoreRecord(player);
+  const Equip piece = Find();
+  const Equip second = Find("orange");
+  network.FailRequest(2, Mishap::kAnswerLost);  // after the market's own query
+  Offer(piece);
+  EXPECT_THAT(player.Screen(), Shows("不知是否已上架"));
+  player.Tap(second.Name);
+  player.Type("price", std::to_string(kPrice));
+  TapAndWait(player, "上架");
+  EXPECT_THAT(player.Screen(), Shows("已达到今日的交易上限！"));
+
+  OpenFromMenu(player, "拍卖行");
+  EXPECT_THAT(player.Screen(), Shows("上架成功！"));
+  EXPECT_THAT(StoredRows<TradeTable>(player), SizeIs(1));
+  EXPECT_THAT(Pieces(player), SizeIs(1));
+  EXPECT_EQ(StoredRecordOf(player).trade, "0");
+  EXPECT_EQ(Coins(player), kPurse - kFee);
+}
+
+// The answer to ann's listing comes after her session has ended and bob has signed in on her
+// device: it is ann's to finish, and costs bob nothing. No tap reaches the login beneath the busy
+// dialog, so bob signs in through the game's own calls.
+TEST_F(AuctionTest, AnAnswerHeardAfterAnotherAccountSignsInIsLeftToTheOneThatAsked) {
+  const Equip piece = Find();
+  OpenFromMenu(player, "拍卖行");
+  player.Tap("出售装备");
+  player.Tap(piece.Name);
+  player.Type("price", std::to_string(kPrice));
+  network.FailRequest(1, Mishap::kAnswerHeld);
+  player.Tap("上架");
+  GameManager& game = player.Game();
+  game.cloud.sessionEnded.Emit();
+  game.cloud.Login("bob", kTestPassword, [&](const GameUser& row, const CloudError& error) {
+    if (!error) game.account.Admit(row);
+  });
+  player.WaitForAnswers();
+  ASSERT_EQ(game.account.Name(), "bob");
+  network.LetAnswersThrough();
+  player.WaitForAnswers();
+  EXPECT_THAT(player.Screen(), Not(Shows("上架成功！")));
+  EXPECT_EQ(Amount(StoredRecordOf(bob).wulin), kPurse);
+  EXPECT_EQ(StoredRecordOf(bob).trade, "20");
+
+  game.cloud.sessionEnded.Emit();
+  player.Wait(2);
+  LogInAs(player, "ann");
+  player.Wait(2);
+  OpenFromMenu(player, "拍卖行");
+  EXPECT_THAT(player.Screen(), Shows("上架成功！"));
+  EXPECT_EQ(Coins(player), kPurse - kFee);
+  EXPECT_EQ(StoredRecordOf(player).trade, "19");
+  EXPECT_THAT(Pieces(player), IsEmpty());
+}
+
 TEST_F(AuctionTest, TwoMailsLeftUnsureEachPayOnceWhenTheMailboxOpensAgain) {
   const std::pair<const char*, const char*> kMails[] = {{"甲", "3"}, {"乙", "4"}};
   for (const auto& [title, coins] : kMails) {
