@@ -4,6 +4,20 @@
 
 namespace vantrell {
 
+bool IsTradeKeptFor(const Preferences& preferences, const std::string& hero) {
+  for (const std::string& key : preferences.Keys()) {
+    wire::Rows entries;
+    try {
+      entries = wire::ReadAnswer(preferences.GetString(key));
+    } catch (const std::exception&) {
+      continue;  // no journal's, or a damaged one that has been set aside
+    }
+    if (std::ranges::count(entries, hero, [](const wire::Row& it) { return it.Text("hero"); }) > 0)
+      return true;
+  }
+  return false;
+}
+
 Journal::Journal(Platform& platform, Calls& calls, Account& account, std::string kind,
                  std::function<std::string()> hero)
     : platform(platform),

@@ -9,6 +9,10 @@ namespace vantrell {
 /// The key of the change that a kept trade makes to the record, so that it counts once too.
 inline std::string RecordKey(const wire::Row& entry) { return entry.Text("key") + " record"; }
 
+/// Whether a trade that this device keeps, for any account on any backend, is still to be
+/// finished by that hero in that slot: `hero` is as `SaveSlots::HeroMark` gives it.
+bool IsTradeKeptFor(const Preferences& preferences, const std::string& hero);
+
 /// What one kind of kept trade does at each step of its life. Only `send` must be given.
 struct TradeSteps {
   using Stored = std::function<void(bool stored)>;
