@@ -1,5 +1,6 @@
 #include "app/game_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -45,6 +46,11 @@ class KeyboardView : public QQuickView {
   void keyPressEvent(QKeyEvent* event) override {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) SortListRows(*rootObject());
     QQuickView::keyPressEvent(event);
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    if (director.Close()) return QQuickView::closeEvent(event);
+    event->ignore();
   }
 
   void keyReleaseEvent(QKeyEvent* event) override {

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 
+#include "app/folder_lock.h"
 #include "app/game_window.h"
 #include "app/qt_network.h"
 #include "core/version.h"
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
+    // Before anything there is read.
+    const FolderLock lock(DataFolderOf(options));
+    if (!lock.Refusal().empty()) return Refuse(lock.Refusal());
     Platform platform(options);
     if (!HasDisplay())
       return Refuse("there is no display to open a window on; start it from a desktop");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +142,9 @@ struct Equip {
   std::vector<int> Addition;  // attribute ids, with their values in `Addnum`
   std::vector<double> Addnum;
   std::vector<LimitNum> Limit;
+  /// Tells the piece from an equal one while the game runs, for a dialog left open on it. Not
+  /// stored; 0 until `TagOf` gives it one.
+  std::uint64_t tag = 0;
 };
 
 /// One hero value that a manual raises, by how much at each level.

@@ -26,6 +26,18 @@ struct SlotPanel : ui::Panel {
   ui::CloseButton close{this, "取消"};
 };
 
+/// Asks before a slot's hero is replaced by another, or deleted with a trade under way.
+struct SlotQuestionPanel : ui::Panel {
+  using Panel::Panel;
+  ui::Label title{this, "title"};
+  ui::Label told{this, "told"};
+  ui::Button confirm{this, "confirm"};
+  ui::CloseButton close{this, "取消"};
+};
+
+/// What `SaveSlots::HeroMark` gives for that hero in that slot.
+std::string HeroMarkOf(std::string_view slot, std::string_view mark);
+
 /// Saves the running game, lists the slots, and loads or deletes the chosen one.
 class SaveSlots {
  public:
@@ -42,7 +54,7 @@ class SaveSlots {
   /// The slot that the hero plays in: the one loaded or saved last by the player, else the
   /// automatic one. The day's own save into the automatic slot is a copy, and changes nothing.
   const std::string& Playing() const { return playing; }
-  void Loaded(std::string slot) { playing = std::move(slot); }
+  void Loaded(std::string slot) { playing = readFrom = std::move(slot); }
   /// Writes the slot played in, quietly unless it fails, as the game does by itself when an online
   /// outcome has changed the hero: what the backend did must not wait for the player to save.
   /// Says whether it was written.
@@ -51,20 +63,37 @@ class SaveSlots {
   std::string HeroMark();
 
   Signal<> uploadWanted;  // of the chosen slot
+  /// Whether a trade that the device keeps is still to be finished by that hero (`HeroMark`).
+  std::function<bool(const std::string& hero)> isTradeKeptFor = [](const std::string&) {
+    return false;
+  };
 
  private:
+  /// Saves as the player asked; first asks when the slot holds another hero.
+  void SaveAsked(const std::string& slot);
+  /// Whether the slot's hero is the one who plays. A slot written before heroes had marks is his
+  /// when he was read from it.
+  bool IsPlayedHero(const SlotHero& kept, std::string_view slot) const;
+  bool HasTradeKept(const SlotHero& kept, std::string_view slot) const;
+  void Ask(std::string title, std::string told, std::string confirm, std::function<void()> then);
   void SaveNormal();
   void LoadShow(const std::string& slot);
   void LoadConfim();
   void LoadDelete();
+  void Delete(const std::string& slot);
+  /// Gives the hero a mark unless he has one. The slot that he is written to next keeps it.
+  void DrawMark();
   /// Says whether the slot was written; a failure is told.
   bool Write(std::string_view slot);
 
   Core& core;
   SavePanel PanelSave;
   SlotPanel dialog;
+  SlotQuestionPanel question;
+  std::function<void()> asked;  // what the question's confirmation does
   std::string loadname;
   std::string playing{kAutoSlot};
+  std::string readFrom;  // the slot that the hero was loaded from; empty for a new one
 };
 
 }  // namespace vantrell

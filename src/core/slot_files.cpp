@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/envelope.h"
+#include "core/stored_form.h"
+#include "platform/log.h"
 #include "platform/text.h"
 #include "ui/rich_text.h"
 
@@ -37,6 +40,21 @@ std::vector<std::string> GetFileName(const Path& dir, std::string_view ext) {
 }
 
 bool IsSlotName(std::string_view slot) { return IsPlainFileName(FileNameOf(slot)); }
+
+std::optional<SlotHero> HeroIn(const Platform& platform, std::string_view slot) {
+  std::error_code ignored;
+  const Path file = SlotFile(platform, slot);
+  if (!is_regular_file(file, ignored)) return std::nullopt;
+  try {
+    const SaveData kept = FromJson<SaveData>(ReadEnvelope(file, platform.settings.damn));
+    return SlotHero{true, kept.Character.Name(), kept.Day(),
+                    kept.SaveName.empty() ? "" : kept.SaveName.front()};
+  } catch (const FileError& error) {
+    // Loading it would tell the player what is wrong; here it only has to be named.
+    LogInfo("The slot {} cannot be read: {}", slot, error.what());
+    return SlotHero{};
+  }
+}
 
 Path SlotFile(const Platform& platform, std::string_view slot) {
   if (!IsSlotName(slot)) throw FileError("no slot can have this name");

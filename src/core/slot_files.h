@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,17 @@ bool IsSlotName(std::string_view slot);
 /// The file that is listed under that name, or else the one that saving would make.
 /// Throws a `FileError` for a name that cannot be a slot's.
 Path SlotFile(const Platform& platform, std::string_view slot);
+
+/// The hero that a slot holds, as the player is told of him before it is replaced.
+struct SlotHero {
+  bool isReadable = false;  // else the rest is empty
+  std::string name;
+  int day = 0;
+  std::string mark;  // `SaveData::SaveName`'s first; empty in a slot written before heroes had one
+};
+
+/// Nothing when the slot has no file.
+std::optional<SlotHero> HeroIn(const Platform& platform, std::string_view slot);
 
 /// Starts the main scene afresh, telling it to load that slot.
 void RestartInSlot(Platform& platform, Scenes& scenes, const std::string& slot);

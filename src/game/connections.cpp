@@ -39,6 +39,9 @@ void GameManager::ConnectOnline() {
   login.outdated.Connect([this] { exits.QuitSoon(); });
   deviceBan.banned.Connect([this] { exits.QuitSoon(); });
   saves.uploadWanted.Connect([this] { profile.CloudSave(); });
+  saves.isTradeKeptFor = [this](const std::string& hero) {
+    return IsTradeKeptFor(core.platform.preferences, hero);
+  };
 
   core.story.vocabulary.commands.insert({
       {"OpenDuiHuan", [this] { gearExchange.OpenDuiHuan(); }},

@@ -21,6 +21,13 @@ void Director::Handle(const std::function<void(ui::Screen&)>& input) {
   Settle();
 }
 
+bool Director::Close() {
+  GameManager* game = Game();
+  if (!game || HasQuit()) return true;
+  Handle([game](ui::Screen&) { game->exits.AskToQuit(); });
+  return false;
+}
+
 GameManager* Director::Game() const { return dynamic_cast<GameManager*>(scene.get()); }
 
 void Director::Settle() {

@@ -21,6 +21,9 @@ class Director {
   void Frame(float seconds);
   /// Takes effect in the next frame.
   void PressBack() { back = true; }
+  /// The window's close button. The game asks first, as the back key does, while the title has
+  /// nothing to lose. Says whether the window may close now.
+  bool Close();
 
   /// Runs `input` on the screen, and afterwards whatever had to wait for its handler to return.
   void Handle(const std::function<void(ui::Screen&)>& input);

@@ -16,6 +16,8 @@ class Exits {
   explicit Exits(Core& core);
 
   void ToggleQuitDialog() { PanelQuit.SetShown(!PanelQuit.IsShown()); }
+  /// The window's close button asks as the back key does, and never closes the dialog.
+  void AskToQuit() { PanelQuit.Show(); }
   void QuitGame() { core.scenes.Quit(); }
   /// Quits once the player has had time to read why.
   void QuitSoon() { routines.Start(WaitQuit()); }

@@ -2,10 +2,9 @@
 
 #include <optional>
 
-#include "core/envelope.h"
+#include "core/save_slots.h"
 #include "core/slot_files.h"
-#include "core/stored_form.h"
-#include "platform/log.h"
+#include "online/journal.h"
 #include "ui/rich_text.h"
 
 namespace vantrell {
@@ -66,19 +65,17 @@ struct AutoSlot {
 
 /// Nothing when there is no automatic slot.
 std::optional<AutoSlot> KeptInAutoSlot(const Platform& platform) {
-  const Path file = SlotFile(platform, kAutoSlot);
-  std::error_code ignored;
-  if (!is_regular_file(file, ignored)) return std::nullopt;
-  try {
-    const SaveData kept = FromJson<SaveData>(ReadEnvelope(file, platform.settings.damn));
-    return AutoSlot{fmt::format("自动存档里是{}，第{}天。\n新侠客的第一次自动存档会替换掉他。",
-                                ui::Literal(kept.Character.Name()), kept.Day()),
-                    true};
-  } catch (const FileError& error) {
-    // Loading it would tell the player what is wrong; here it only has to be named.
-    LogInfo("The automatic slot cannot be read: {}", error.what());
+  const std::optional<SlotHero> kept = HeroIn(platform, kAutoSlot);
+  if (!kept) return std::nullopt;
+  if (!kept->isReadable) {
     return AutoSlot{"自动存档里有一份读不出的存档。\n新侠客的第一次自动存档会替换掉它。", false};
   }
+  const bool isTrading = !kept->mark.empty() &&
+                         IsTradeKeptFor(platform.preferences, HeroMarkOf(kAutoSlot, kept->mark));
+  return AutoSlot{
+      fmt::format("自动存档里是{}，第{}天。{}\n新侠客的第一次自动存档会替换掉他。",
+                  ui::Literal(kept->name), kept->day, isTrading ? "\n他还有交易没有结果。" : ""),
+      true};
 }
 
 }  // namespace

@@ -61,4 +61,16 @@ Equip RemovePiece(SaveData& save, int index) {
   return piece;
 }
 
+std::uint64_t TagOf(Equip& piece) {
+  static std::uint64_t last = 0;  // tags are never given twice, in any game of this run
+  if (piece.tag == 0) piece.tag = ++last;
+  return piece.tag;
+}
+
+int FindTagged(const SaveData& save, std::uint64_t tag) {
+  if (tag == 0) return -1;
+  const auto found = std::ranges::find(save.Equip, tag, &Equip::tag);
+  return found == save.Equip.end() ? -1 : static_cast<int>(found - save.Equip.begin());
+}
+
 }  // namespace vantrell

@@ -18,4 +18,9 @@ void EquipUnUse(SaveData& save, int index);
 /// pointing at the same records. Every removal must go through here.
 Equip RemovePiece(SaveData& save, int index);
 
+/// The piece's tag, given to it now unless it has one.
+std::uint64_t TagOf(Equip& piece);
+/// The index of the piece with that tag; -1 when it has left the save.
+int FindTagged(const SaveData& save, std::uint64_t tag);
+
 }  // namespace vantrell

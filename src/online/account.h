@@ -43,6 +43,8 @@ class Account {
   void Admit(GameUser row);
 
   bool IsSignedIn() const { return isLogin; }
+  /// Grows at each sign-out, so that what an account asked for is told from what the next asks.
+  int Session() const { return session; }
   /// Toasts when nobody is signed in.
   bool RequireLogin();
   /// The same for a feature that uses `userother`, which arrives a little after the login. Asks
@@ -69,6 +71,8 @@ class Account {
   /// The coins and points that can be spent: those of trades under way are held aside.
   int Coins() const { return std::max(Amount(userother.wulin) - Held(&RecordChange::wulin), 0); }
   int Points() const { return std::max(Amount(userother.point) - Held(&RecordChange::point), 0); }
+  /// The same for the trades left today.
+  int Trades() const { return std::max(Amount(userother.trade) - Held(&RecordChange::trade), 0); }
   /// Holds aside what the trades that `kind` keeps may take, in place of what it held before.
   void Hold(const std::string& kind, const RecordChange& held) { holds[kind] = held; }
   /// The label that every place to spend coins has.

@@ -107,7 +107,7 @@ void Auction::OpenDeal(const Equip& piece, std::string terms, bool isListing) {
 }
 
 bool Auction::HasTradesLeft() {
-  const bool some = Amount(account.userother.trade) > 0;
+  const bool some = account.Trades() > 0;
   if (!some) core.feedback.InfoShow("已达到今日的交易上限！");
   return some;
 }
@@ -123,11 +123,11 @@ void Auction::ShowSellList() {
   sellList.pieces.Clear();
   for (int index = 0; index < std::ssize(core.saveData.Equip); ++index) {
     if (IsWorn(core.hero, index)) continue;
-    const Equip& piece = core.saveData.Equip[index];
+    Equip& piece = core.saveData.Equip[index];
     GoodsRow& row = sellList.pieces.Add();
     Present(row, piece);
     row.price.SetText(fmt::format("{}级 评分：{}", piece.Level, TwoDecimals(piece.Score)));
-    row.OnTap([this, index] { CloudTradeSell(index); });
+    row.OnTap([this, tag = TagOf(piece)] { CloudTradeSell(tag); });
   }
   sellList.Show();
 }
@@ -136,13 +136,22 @@ void Auction::RefreshSellList() {
   if (sellList.IsShown()) ShowSellList();
 }
 
-void Auction::CloudTradeSell(int auctionindex) {
-  OpenDeal(core.saveData.Equip.at(auctionindex),
+void Auction::CloudTradeSell(std::uint64_t tag) {
+  const int index = FindTagged(core.saveData, tag);
+  if (index < 0) return RefreshSellList();
+  OpenDeal(core.saveData.Equip[index],
            fmt::format("手续费为定价的一成，至少{}武林币。上架后不能撤回。", kLowestFee), true);
-  deal.confirm.OnTap([this, auctionindex] { ConfirmListing(auctionindex); });
+  deal.confirm.OnTap([this, tag] { ConfirmListing(tag); });
 }
 
-void Auction::ConfirmListing(int auctionindex) {
+void Auction::ConfirmListing(std::uint64_t tag) {
+  const int index = FindTagged(core.saveData, tag);
+  // The piece has left the bag, or been put on, since the dialog opened.
+  if (index < 0 || IsWorn(core.hero, index)) {
+    deal.Hide();
+    return RefreshSellList();
+  }
+  const Equip& piece = core.saveData.Equip[index];
   Feedback& feedback = core.feedback;
   const GameTable& record = account.userother;
   if (deal.AuctionInput.Text().empty()) return feedback.InfoShow("请输入价格！");
@@ -150,15 +159,16 @@ void Auction::ConfirmListing(int auctionindex) {
   if (price < 1) return feedback.InfoShow("请输入有效数量！");
   if (price > kHighestPrice) return feedback.InfoShow("定价不得超过1万！");
   if (!HasTradesLeft()) return;
-  if (std::ranges::count(*record.score, General(core.saveData.Equip.at(auctionindex).Score)) > 0) {
+  if (std::ranges::count(*record.score, General(piece.Score)) > 0) {
     return feedback.InfoShow("该装备已被交易过！！");
   }
   const int fee = std::max(price / 10, kLowestFee);
   if (account.Coins() < fee) {
     return feedback.InfoShow(fmt::format("手续费不足，需要{}点手续费！", fee));
   }
-  const Equip& piece = core.saveData.Equip.at(auctionindex);
-  listings.Begin({{"key", NewRequestKey()},
+  const std::string key = NewRequestKey();
+  chosen[key] = tag;
+  listings.Begin({{"key", key},
                   {"price", deal.AuctionInput.Text()},
                   {"fee", std::to_string(fee)},
                   {"piece", ToJson(piece)},
@@ -172,11 +182,14 @@ void Auction::DefineListings() {
     return KeptPiece(entry) && Amount(entry.Text("price")) > 0 && Amount(entry.Text("fee")) > 0;
   };
   steps.price = [](const wire::Row& entry) {
-    return RecordChange{.wulin = Amount(entry.Text("fee"))};
+    return RecordChange{.wulin = Amount(entry.Text("fee")), .trade = 1};
   };
-  // The piece leaves the slot before the listing can exist, so that it is never in both.
+  // The piece leaves the slot before the listing can exist, so that it is never in both. One
+  // chosen in this game is the one that goes, not an equal one.
   steps.holdAside = [this](const wire::Row& entry) {
-    const int index = FindPiece(*KeptPiece(entry));
+    const auto tag = chosen.find(entry.Text("key"));
+    const int index =
+        tag == chosen.end() ? FindPiece(*KeptPiece(entry)) : FindTagged(core.saveData, tag->second);
     if (index < 0) return;
     RemovePiece(core.saveData, index);
     saves.SaveInPlace();
@@ -191,9 +204,10 @@ void Auction::DefineListings() {
   steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
     if (!saves.SaveInPlace()) return stored(false);
     const int fee = Amount(entry.Text("fee"));
-    const auto changed = [this, stored, fee](const CloudError& outcome) {
+    const auto changed = [this, stored, fee, key = entry.Text("key")](const CloudError& outcome) {
       stored(!outcome);
       if (outcome) return;
+      chosen.erase(key);
       core.feedback.InfoShow(fmt::format("扣除手续费{}", fee));
       core.feedback.InfoShow("上架成功！");
       RefreshSellList();
@@ -207,8 +221,11 @@ void Auction::DefineListings() {
     const std::optional<Equip> piece = KeptPiece(entry);
     if (!piece) return;
     core.feedback.InfoShow("上架失败！");
-    if (FindPiece(*piece) >= 0) return;
+    // It comes back with its tag, for a dialog still open on it.
+    const auto tag = chosen.extract(entry.Text("key"));
+    if (tag ? FindTagged(core.saveData, tag.mapped()) >= 0 : FindPiece(*piece) >= 0) return;
     core.saveData.Equip.push_back(*piece);
+    if (tag) core.saveData.Equip.back().tag = tag.mapped();
     saves.SaveInPlace();
     RefreshSellList();
   };
@@ -249,7 +266,7 @@ void Auction::DefinePurchases() {
   TradeSteps& steps = purchases.steps;
   steps.isWhole = [](const wire::Row& entry) { return KeptListing(entry).has_value(); };
   steps.price = [](const wire::Row& entry) {
-    return RecordChange{.wulin = KeptListing(entry)->price};
+    return RecordChange{.wulin = KeptListing(entry)->price, .trade = 1};
   };
   steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
     calls.cloud.Delete(TradeTable::TABLENAME, entry.Text("objectId"), heard, key);

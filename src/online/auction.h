@@ -67,11 +67,11 @@ class Auction {
   /// Sends again what is kept from earlier tries.
   void ResumeTrades();
 
-  // An index is one into `SaveData::Equip`; -1 where the piece is held aside or not in this game.
+  // A piece for sale is known by its tag (`TagOf`), which stays with it while the list changes.
   void ShowSellList();
   void RefreshSellList();
-  void CloudTradeSell(int auctionindex);
-  void ConfirmListing(int auctionindex);
+  void CloudTradeSell(std::uint64_t tag);
+  void ConfirmListing(std::uint64_t tag);
   void DefineListings();
   /// The index of that piece in this game, worn or not; -1 when it has none.
   int FindPiece(const Equip& piece) const;
@@ -95,6 +95,8 @@ class Auction {
   AuctionPanel PanelTrade;
   SellListPanel sellList;
   DealPanel deal;
+  /// The piece that each listing begun in this game is for, by the listing's key.
+  std::map<std::string, std::uint64_t> chosen;
   float checktime2 = 0;  // seconds since the last load, up to `tradelimit`
 };
 

@@ -54,6 +54,11 @@ class Calls {
   /// the player can read it again.
   void TellUnsure(const std::string& text);
 
+  /// Keeps the busy dialog up with that text until `LetGo`, for a wait of several requests in a
+  /// row: a tap between two of them would act on what the first left half done.
+  void HoldBusy(std::string_view busy);
+  void LetGo();
+
   Cloud& cloud;
 
  private:

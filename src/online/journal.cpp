@@ -4,6 +4,20 @@
 
 namespace vantrell {
 
+bool IsTradeKeptFor(const Preferences& preferences, const std::string& hero) {
+  for (const std::string& key : preferences.Keys()) {
+    wire::Rows entries;
+    try {
+      entries = wire::ReadAnswer(preferences.GetString(key));
+    } catch (const std::exception&) {
+      continue;  // no journal's, or a damaged one that has been set aside
+    }
+    if (std::ranges::count(entries, hero, [](const wire::Row& it) { return it.Text("hero"); }) > 0)
+      return true;
+  }
+  return false;
+}
+
 Journal::Journal(Platform& platform, Calls& calls, Account& account, std::string kind,
                  std::function<std::string()> hero)
     : platform(platform),
@@ -40,37 +54,44 @@ bool Journal::IsMine(const wire::Row& entry) const {
   return !hero || owner.empty() || owner == hero();
 }
 
+// The busy dialog stays up from the request until its effect is stored, and not only while the
+// request itself is out: the trade's dialog must not be tapped again in between.
 void Journal::Send(const wire::Row& entry, CallTexts texts) {
   const std::string key = entry.Text("key");
-  if (!underWay.insert(key).second) return;
+  if (!underWay.emplace(key, !texts.busy.empty()).second) return;
+  if (!texts.busy.empty()) calls.HoldBusy(texts.busy);
   steps.holdAside(entry);
-  steps.send(entry, key,
-             calls.Await(
-                 texts, [this, entry] { Heard(entry, std::nullopt); },
-                 [this, entry](const CloudFailure& failure) { Heard(entry, failure); }));
+  const int session = account.Session();
+  steps.send(
+      entry, key,
+      calls.Await(
+          texts, [this, entry, session] { Heard(entry, std::nullopt, session); },
+          [this, entry, session](const CloudFailure& failure) { Heard(entry, failure, session); }));
 }
 
-// An outcome that comes after the session has ended is left for the next one to ask again.
-void Journal::Heard(const wire::Row& entry, const CloudError& outcome) {
+// An outcome that comes after the session has ended is left for the next one of that account to
+// ask again.
+void Journal::Heard(const wire::Row& entry, const CloudError& outcome, int session) {
   const std::string key = entry.Text("key");
   if (outcome && outcome->LeavesOutcomeOpen()) {
-    underWay.erase(key);
+    Settle(key);
     return steps.tellOpen(entry, *outcome);
   }
-  if (!account.IsSignedIn()) {
-    underWay.erase(key);
-    return;
-  }
+  if (!account.IsSignedIn() || account.Session() != session) return Settle(key);
   if (outcome) {
     steps.giveBack(entry);
     Forget(key);
-    underWay.erase(key);
-    return;
+    return Settle(key);
   }
   steps.storeOutcome(entry, [this, key](bool stored) {
     if (stored) Forget(key);
-    underWay.erase(key);
+    Settle(key);
   });
+}
+
+void Journal::Settle(const std::string& key) {
+  const auto settled = underWay.extract(key);
+  if (settled && settled.mapped()) calls.LetGo();
 }
 
 void Journal::Keep(const wire::Row& entry) {
@@ -149,6 +170,7 @@ void Journal::HoldPrices(const wire::Rows& entries) {
     const RecordChange price = steps.price(entry);
     held.wulin = Sum(held.wulin, price.wulin);
     held.point = Sum(held.point, price.point);
+    held.trade = Sum(held.trade, price.trade);
   }
   account.Hold(kind, held);
 }

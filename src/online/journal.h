@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "online/account.h"
 
@@ -8,6 +8,10 @@ namespace vantrell {
 
 /// The key of the change that a kept trade makes to the record, so that it counts once too.
 inline std::string RecordKey(const wire::Row& entry) { return entry.Text("key") + " record"; }
+
+/// Whether a trade that this device keeps, for any account on any backend, is still to be
+/// finished by that hero in that slot: `hero` is as `SaveSlots::HeroMark` gives it.
+bool IsTradeKeptFor(const Preferences& preferences, const std::string& hero);
 
 /// What one kind of kept trade does at each step of its life. Only `send` must be given.
 struct TradeSteps {
@@ -68,7 +72,10 @@ class Journal {
 
  private:
   bool IsMine(const wire::Row& entry) const;
-  void Heard(const wire::Row& entry, const CloudError& outcome);
+  /// `session` is the account's when the request went out: another's answer is not applied.
+  void Heard(const wire::Row& entry, const CloudError& outcome, int session);
+  /// Ends the request's time under way.
+  void Settle(const std::string& key);
   void Forget(const std::string& key);
   /// A key holds for one account on one backend, so each has a preference of its own.
   std::string Preference() const;
@@ -82,9 +89,10 @@ class Journal {
   Account& account;
   const std::string kind;
   const std::function<std::string()> hero;
-  /// Requests out in this scene, from being sent until their outcome is stored or left open. Two
-  /// answers of one key would both count.
-  std::set<std::string> underWay;
+  /// Requests out in this scene, from being sent until their outcome is stored or left open, by
+  /// key, with whether they keep the busy dialog up meanwhile. Two answers of one key would both
+  /// count.
+  std::map<std::string, bool> underWay;
 };
 
 }  // namespace vantrell

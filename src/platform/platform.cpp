@@ -31,6 +31,10 @@ std::string MachineId() {
 
 }  // namespace
 
+Path DataFolderOf(const LaunchOptions& options) {
+  return options.dataFolder ? *options.dataFolder : StandardDataFolder();
+}
+
 Path InstalledAssets() {
   return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() /
          "share/vantrell";
@@ -42,7 +46,7 @@ Path InstalledProgram(std::string_view name) {
 
 Platform::Platform(const LaunchOptions& options)
     : assetsFolder(options.assetsFolder ? *options.assetsFolder : InstalledAssets()),
-      dataFolder(options.dataFolder ? *options.dataFolder : StandardDataFolder()),
+      dataFolder(DataFolderOf(options)),
       settings(LoadSettings(assetsFolder / "settings.toml", options.settingsFile)),
       preferences(dataFolder / "preferences.toml"),
       draws(options.seed ? Draws(*options.seed) : Draws()),

@@ -23,6 +23,9 @@ struct LaunchOptions {
   std::optional<std::uint64_t> seed;
 };
 
+/// Where the player's own data is kept: the folder asked for, or the standard one. Throws
+/// `FileError` when there is neither.
+Path DataFolderOf(const LaunchOptions& options);
 /// The read-only data that is installed beside this program.
 Path InstalledAssets();
 /// Another program of the same installation.

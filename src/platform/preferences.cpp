@@ -31,6 +31,12 @@ T Preferences::Get(const std::string& key) const {
 int Preferences::GetInt(const std::string& key) const { return Get<int>(key); }
 std::string Preferences::GetString(const std::string& key) const { return Get<std::string>(key); }
 
+std::vector<std::string> Preferences::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : values) keys.push_back(key);
+  return keys;
+}
+
 void Preferences::Set(const std::string& key, Value value) {
   if (const auto found = values.find(key); found != values.end() && found->second == value) return;
   values.insert_or_assign(key, std::move(value));

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -20,6 +21,8 @@ class Preferences {
   std::string GetString(const std::string& key) const;
   void SetInt(const std::string& key, int value) { Set(key, value); }
   void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+  /// Every key that has a value, in order.
+  std::vector<std::string> Keys() const;
 
  private:
   using Value = std::variant<int, std::string>;

@@ -69,6 +69,64 @@ TEST_F(SaveSlotsTest, RefusesNamesThatAreNotJustAFile) {
   EXPECT_FALSE(IsSlotName("a\tb"));
 }
 
+// A slot of another hero is replaced only once the player has read whom it holds, by a typed name
+// or the quick slot; the same hero overwrites at once.
+TEST_F(SaveSlotsTest, SavingOverAnotherHeroAsksFirstNamingHim) {
+  hero().SetName("李逍遥");
+  SaveAs("逍遥甲");
+  player.Tap("quick");
+  const int day = core().saveData.Day();
+  player.Tap("close");
+  player.Tap("返回标题");
+  player.Tap("新的江湖");
+  player.Type("heroName", "王二");
+  player.Tap("跳过剧情");
+  player.Tap("仍要开始");
+  player.Wait(4);
+  player.Tap("更多");
+  player.Tap("存档读档");
+
+  const std::pair<const char*, std::function<void()>> kWays[] = {
+      {"逍遥甲", [&] { SaveAs("逍遥甲"); }}, {"快速存档", [&] { player.Tap("quick"); }}};
+  for (const auto& [slot, save] : kWays) {
+    const Path file = data.path / fmt::format("MySave{}.json", slot);
+    const std::string kept = ReadFile(file);
+    save();
+    EXPECT_THAT(player.Screen(),
+                Shows(fmt::format("存档“{}”里是李逍遥，第{}天。\n保存会替换掉他。", slot, day)));
+    if (std::string_view(slot) == "逍遥甲") Shot("replace_slot");
+    player.Tap("取消");
+    EXPECT_EQ(ReadFile(file), kept);
+    save();
+    player.Tap("仍要保存");
+    EXPECT_THAT(player.Screen(), Shows("已覆盖存档！"));
+    player.Wait(1);
+    save();
+    EXPECT_EQ(player.TopPanel(), "core/Save") << "王二 overwrites his own";
+  }
+
+  WriteFile(data.path / "MySave丙.json", "不是存档");
+  SaveAs("丙");
+  EXPECT_THAT(player.Screen(), Shows("存档“丙”读不出来。\n保存会替换掉它。"));
+}
+
+// A slot written before heroes had marks is the hero's who was loaded from it.
+TEST_F(SaveSlotsTest, AnOldSlotIsOverwrittenAtOnceByTheHeroLoadedFromIt) {
+  const Path file = data.path / "MySave旧.json";
+  SaveData old = core().saveData;
+  old.SaveName.clear();
+  WriteEnvelope(file, ToJson(old), player.platform.settings.damn);
+  player.Tap("close");
+  player.Tap("存档读档");
+  player.Tap("选择", "存档：旧");
+  player.Tap("读取");
+  player.Tap("更多");
+  player.Tap("存档读档");
+  SaveAs("旧");
+  EXPECT_THAT(player.Screen(), Shows("已覆盖存档！"));
+  EXPECT_EQ(player.TopPanel(), "core/Save");
+}
+
 // Does `act` as if the disk filled up after 100 bytes.
 void WithFullDisk(const std::function<void()>& act) {
   rlimit usual{};

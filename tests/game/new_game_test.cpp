@@ -143,5 +143,21 @@ TEST_F(NewGameTest, TheBackKeyTogglesTheQuitDialog) {
   EXPECT_TRUE(player.director.HasQuit());
 }
 
+// It asks however often it is pressed; the dialog closes only as the player chooses.
+TEST_F(NewGameTest, TheWindowsCloseButtonAsksWhatTheBackKeyAsks) {
+  StartNewGame(player);
+  player.CloseWindow();
+  EXPECT_EQ(player.TopPanel(), "game/Quit");
+  Shot("quit_on_close");
+  player.CloseWindow();
+  EXPECT_EQ(player.TopPanel(), "game/Quit");
+  player.Tap("取消");
+  EXPECT_EQ(player.TopPanel(), "core/Home");
+  EXPECT_FALSE(player.director.HasQuit());
+  player.CloseWindow();
+  player.Tap("退出游戏");
+  EXPECT_TRUE(player.director.HasQuit());
+}
+
 }  // namespace
 }  // namespace vantrell

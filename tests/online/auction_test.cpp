@@ -44,15 +44,20 @@ class AuctionTest : public SignedInTest {
     return Pieces(player).emplace_back(piece);
   }
 
-  // Each of these goes as far as the backend lets it.
-  void Offer(const Equip& piece, const std::string& price = std::to_string(kPrice)) {
+  /// Opens the price dialog on that piece, and types the price. Says whether the piece is offered.
+  bool Choose(const Equip& piece, const std::string& price = std::to_string(kPrice)) {
     OpenFromMenu(player, "拍卖行");
-    if (!player.CanTap("出售装备")) return;
+    if (!player.CanTap("出售装备")) return false;
     player.Tap("出售装备");
-    if (!player.CanTap(piece.Name)) return;  // held aside, or listed already
+    if (!player.CanTap(piece.Name)) return false;  // held aside, or listed already
     player.Tap(piece.Name);
     player.Type("price", price);
-    TapAndWait(player, "上架");
+    return true;
+  }
+
+  // Each of these goes as far as the backend lets it.
+  void Offer(const Equip& piece, const std::string& price = std::to_string(kPrice)) {
+    if (Choose(piece, price)) TapAndWait(player, "上架");
   }
   static void Buy(Player& buyer, const Equip& piece) {
     OpenFromMenu(buyer, "拍卖行");
@@ -236,6 +241,142 @@ TEST_F(AuctionTest, AListingWhoseAnswerIsLostHoldsThePieceAsideUntilTheMarketOpe
   EXPECT_THAT(StoredRows<TradeTable>(player), SizeIs(1));
 }
 
+// The busy dialog stays up until the fee is taken, after the row is stored, and the dialog knows
+// its own piece: a second tap lists nothing else, whether other pieces are left or none.
+TEST_F(AuctionTest, ASecondTapOnTheDialogListsNothingElse) {
+  int listed = 0;
+  for (const int others : {2, 0}) {
+    SCOPED_TRACE(testing::Message() << others << " other pieces");
+    const Equip piece = Find();
+    for (int i = 0; i < others; ++i) Find("orange");
+    ASSERT_TRUE(Choose(piece));
+    const int sent = network.Sent();
+    player.Tap("上架");
+    player.WaitUntil([&] { return network.Sent() == sent + 2; });  // the record, after the row
+    EXPECT_THAT(player.Screen(), Shows("上架中"));
+    if (player.CanTap("上架")) player.Tap("上架");
+    player.WaitForAnswers();
+    EXPECT_THAT(StoredRows<TradeTable>(player), SizeIs(++listed));
+    EXPECT_THAT(Pieces(player), SizeIs(others));
+    EXPECT_EQ(Coins(player), kPurse - listed * kFee);
+    EXPECT_EQ(Amount(StoredRecordOf(player).trade), 20 - listed);
+    while (!Pieces(player).empty()) RemovePiece(core().saveData, 0);
+  }
+}
+
+TEST_F(AuctionTest, TheChosenPieceIsListedAndAnEqualOneThatIsWornStaysOn) {
+  const Equip piece = Find();
+  Pieces(player).push_back(piece);
+  hero().Equip = {0};
+  Offer(piece);
+  EXPECT_THAT(player.Screen(), Shows("上架成功！"));
+  EXPECT_THAT(hero().Equip, ElementsAre(0));
+  EXPECT_THAT(Pieces(player), SizeIs(1));
+}
+
+// A listing left unsure holds its trade as it holds its fee.
+TEST_F(AuctionTest, TheLastTradeOfTheDayIsHeldWhileAListingIsUnsure) {
+  record().trade = "1";
+  StoreRecord(player);
+  const Equip piece = Find();
+  const Equip second = Find("orange");
+  network.FailRequest(2, Mishap::kAnswerLost);  // after the market's own query
+  Offer(piece);
+  EXPECT_THAT(player.Screen(), Shows("不知是否已上架"));
+  player.Tap(second.Name);
+  player.Type("price", std::to_string(kPrice));
+  TapAndWait(player, "上架");
+  EXPECT_THAT(player.Screen(), Shows("已达到今日的交易上限！"));
+
+  OpenFromMenu(player, "拍卖行");
+  EXPECT_THAT(player.Screen(), Shows("上架成功！"));
+  EXPECT_THAT(StoredRows<TradeTable>(player), SizeIs(1));
+  EXPECT_THAT(Pieces(player), SizeIs(1));
+  EXPECT_EQ(StoredRecordOf(player).trade, "0");
+  EXPECT_EQ(Coins(player), kPurse - kFee);
+}
+
+// The answer to ann's listing comes after her session has ended and bob has signed in on her
+// device: it is ann's to finish, and costs bob nothing. No tap reaches the login beneath the busy
+// dialog, so bob signs in through the game's own calls.
+TEST_F(AuctionTest, AnAnswerHeardAfterAnotherAccountSignsInIsLeftToTheOneThatAsked) {
+  const Equip piece = Find();
+  ASSERT_TRUE(Choose(piece));
+  network.FailRequest(1, Mishap::kAnswerHeld);
+  player.Tap("上架");
+  GameManager& game = player.Game();
+  game.cloud.sessionEnded.Emit();
+  game.cloud.Login("bob", kTestPassword, [&](const GameUser& row, const CloudError& error) {
+    if (!error) game.account.Admit(row);
+  });
+  player.WaitForAnswers();
+  ASSERT_EQ(game.account.Name(), "bob");
+  network.LetAnswersThrough();
+  player.WaitForAnswers();
+  EXPECT_THAT(player.Screen(), Not(Shows("上架成功！")));
+  EXPECT_EQ(Amount(StoredRecordOf(bob).wulin), kPurse);
+  EXPECT_EQ(StoredRecordOf(bob).trade, "20");
+
+  game.cloud.sessionEnded.Emit();
+  player.Wait(2);
+  LogInAs(player, "ann");
+  player.Wait(2);
+  OpenFromMenu(player, "拍卖行");
+  EXPECT_THAT(player.Screen(), Shows("上架成功！"));
+  EXPECT_EQ(Coins(player), kPurse - kFee);
+  EXPECT_EQ(StoredRecordOf(player).trade, "19");
+  EXPECT_THAT(Pieces(player), IsEmpty());
+}
+
+// ann's hero lists a piece as a new hero, in the automatic slot, and another once saved in "甲";
+// neither listing's outcome is known. Neither slot is deleted or replaced unasked.
+TEST_F(AuctionTest, ASlotWhoseHeroHasATradeUnderWayIsDeletedOrReplacedOnlyOnceAsked) {
+  const std::string name = hero().Name();
+  const int day = core().saveData.Day();
+  for (const char* slot : {"自动存档", "甲"}) {
+    if (std::string_view(slot) == "甲") {
+      OpenFromMenu(player, "存档读档");
+      player.Type("slotName", slot);
+      player.Tap("保存");
+    }
+    network.FailRequest(2, Mishap::kAnswerLost);  // after the market's own query
+    Offer(Find());
+    EXPECT_THAT(player.Screen(), Shows("不知是否已上架"));
+  }
+  const Path file = data.path / "MySave甲.json";
+  player.Wait(2);
+  OpenFromMenu(player, "存档读档");
+  player.Tap("选择", "存档：甲");
+  player.Tap("删除");
+  EXPECT_THAT(player.Screen(),
+              Shows(fmt::format("存档“甲”里的{}还有交易没有结果。\n删除后无法找回。", name)));
+  Shot("delete_slot_with_trade");
+  player.Tap("取消");
+  EXPECT_TRUE(exists(file));
+
+  OpenFromMenu(player, "返回标题");
+  player.Tap("新的江湖");
+  player.Type("heroName", "王二");
+  player.Tap("跳过剧情");
+  EXPECT_THAT(player.Screen(), Shows(fmt::format("自动存档里是{}，第{}天。\n他还有交易没有结果。\n"
+                                                 "新侠客的第一次自动存档会替换掉他。",
+                                                 name, day)));
+  player.Tap("仍要开始");
+  player.Wait(4);
+  OpenFromMenu(player, "存档读档");
+  player.Type("slotName", "甲");
+  player.Tap("保存");
+  EXPECT_THAT(player.Screen(), Shows(fmt::format("存档“甲”里是{}，第{}天。\n他还有交易没有结果。\n"
+                                                 "保存会替换掉他。",
+                                                 name, day)));
+  Shot("replace_slot_with_trade");
+  player.Tap("取消");
+  player.Tap("选择", "存档：甲");
+  player.Tap("删除");
+  player.Tap("仍要删除");
+  EXPECT_FALSE(exists(file));
+}
+
 TEST_F(AuctionTest, TwoMailsLeftUnsureEachPayOnceWhenTheMailboxOpensAgain) {
   const std::pair<const char*, const char*> kMails[] = {{"甲", "3"}, {"乙", "4"}};
   for (const auto& [title, coins] : kMails) {
@@ -298,10 +439,7 @@ TEST_F(AuctionTest, ATradeLeftUnsureOutlivesTheEndOfASession) {
 
 TEST_F(AuctionTest, WhatIsLeftUnsureIsToldWhereItStands) {
   const Equip piece = Find();
-  OpenFromMenu(player, "拍卖行");
-  player.Tap("出售装备");
-  player.Tap(piece.Name);
-  player.Type("price", std::to_string(kPrice));
+  ASSERT_TRUE(Choose(piece));
   // The session ends meanwhile.
   server::Database(server.database)
       .Run("DELETE FROM tokens WHERE account = (SELECT id FROM accounts WHERE username = 'ann')");

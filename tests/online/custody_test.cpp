@@ -319,9 +319,9 @@ TEST_F(CustodyTest, AKeptTradeIsFinishedOnlyInTheSlotThatItBeganIn) {
 // A game that stopped before the piece left its slot finds it there, even once the hero wears it.
 TEST_F(CustodyTest, AWornPieceIsFoundAsAnUnwornOneIs) {
   const Equip piece = Find();
-  // Its first trade marks the hero in the slot; then the listing is kept, and the slot is written
+  // The hero has his mark from his first save. The listing is kept, and then the slot is written
   // without the piece.
-  StopAtWrite(ann, 3);
+  StopAtWrite(ann, 2);
   Offer(*ann, piece);
   isWriteDone = nullptr;
   ann.Restart("甲");

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
 #include <utility>
 
 #include "platform/files.h"
@@ -57,6 +58,19 @@ bool ChildProcess::Finish(int signal) {
   int status = -1;
   waitpid(std::exchange(process, 0), &status, 0);
   return status == 0;
+}
+
+std::optional<bool> ChildProcess::EndsWithin(std::chrono::milliseconds longest) {
+  using namespace std::chrono_literals;
+  for (auto waited = 0ms;; waited += 20ms) {
+    int status = -1;
+    if (process != 0 && waitpid(process, &status, WNOHANG) == process) {
+      process = 0;
+      return status == 0;
+    }
+    if (waited >= longest) return std::nullopt;
+    std::this_thread::sleep_for(20ms);
+  }
 }
 
 }  // namespace vantrell

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ class ChildProcess {
   /// Sends the signal or, without one, closes its input; then waits. Says whether it ended with
   /// status 0.
   bool Finish(int signal = 0);
+  /// Waits at most that long for it to end by itself. Says whether it ended with status 0; empty
+  /// while it runs.
+  std::optional<bool> EndsWithin(std::chrono::milliseconds longest);
 
  private:
   pid_t process = 0;

@@ -20,6 +20,7 @@ class DirectHands : public Hands {
     director.Handle([&](ui::Screen& screen) { screen.Move(widget, value); });
   }
   void Back() override { director.PressBack(); }
+  void CloseWindow() override { director.Close(); }
   void Frame(float seconds) override { director.Frame(seconds); }
 
  private:

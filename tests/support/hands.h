@@ -23,6 +23,8 @@ class Hands {
   virtual void Type(ui::Widget& widget, const std::string& text) = 0;
   virtual void Move(ui::Widget& widget, int value) = 0;
   virtual void Back() = 0;
+  /// The window's close button.
+  virtual void CloseWindow() = 0;
   virtual void Frame(float seconds) = 0;
   /// Called after every step. Throws when what is drawn is not what the tree shows.
   virtual void Look() {}

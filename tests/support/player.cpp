@@ -96,6 +96,10 @@ void Player::Back() {
   Step([&] { hands->Back(); });
 }
 
+void Player::CloseWindow() {
+  Step([&] { hands->CloseWindow(); });
+}
+
 void Player::Wait(double seconds) {
   Step([&] {
     for (; seconds > 0; seconds -= frameSeconds) {

@@ -34,6 +34,8 @@ class Player {
   /// Moves a slider, or picks a choice's option by its index.
   void Set(std::string_view widget, int value);
   void Back();
+  /// The window's close button.
+  void CloseWindow();
   void Wait(double seconds);
   /// Lets frames pass until `done`, and fails when `longest` seconds were not enough.
   void WaitUntil(const std::function<bool()>& done, double longest = 60);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 #include "support/offscreen.h"
 
 namespace vantrell {
@@ -14,10 +16,20 @@ void SimulatedNetwork::Send(HttpRequest request, Done done) {
 
 void SimulatedNetwork::Pass(float seconds) {
   now += seconds;
+  if (std::exchange(isLetThrough, false)) {
+    for (auto& [done, reply] : std::exchange(held, {})) done(reply);
+  }
   while (!queue.empty() && queue.front().due <= now) {
     const Queued queued = std::move(queue.front());
     queue.pop_front();
-    queued.done(CarryOut(queued));
+    const auto found = mishaps.find(queued.number);
+    const bool isHeld = found != mishaps.end() && found->second == Mishap::kAnswerHeld;
+    HttpReply reply = CarryOut(queued);
+    if (isHeld) {
+      held.emplace_back(queued.done, std::move(reply));
+    } else {
+      queued.done(reply);
+    }
   }
 }
 
@@ -29,7 +41,7 @@ HttpReply SimulatedNetwork::CarryOut(const Queued& queued) {
   const HttpCall call(real, queued.request);
   while (!call.IsDone()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return mishap ? HttpReply() : call.Reply();
+  return mishap && mishap.mapped() == Mishap::kAnswerLost ? HttpReply() : call.Reply();
 }
 
 }  // namespace vantrell

@@ -14,6 +14,7 @@ class SimulatedNetwork : public Network {
   enum class Mishap {
     kNotSent,     // the server never hears of it
     kAnswerLost,  // the server carries it out, but the game sees a failure
+    kAnswerHeld,  // the server carries it out, and the answer comes at `LetAnswersThrough`
   };
 
   explicit SimulatedNetwork(const Platform& platform);
@@ -30,6 +31,8 @@ class SimulatedNetwork : public Network {
   bool IsBusy() const { return !queue.empty(); }
   /// Carries out the requests that are due after that time.
   void Pass(float seconds);
+  /// Gives the answers held so far, in the next frame.
+  void LetAnswersThrough() { isLetThrough = true; }
 
   QtNetwork real;
   float latency = 0.05f;
@@ -47,6 +50,8 @@ class SimulatedNetwork : public Network {
 
   std::deque<Queued> queue;
   std::map<int, Mishap> mishaps;
+  std::vector<std::pair<Done, HttpReply>> held;
+  bool isLetThrough = false;
   int sent = 0;
   double now = 0;
 };

@@ -118,6 +118,10 @@ class WindowHands : public Hands {
   }
 
   void Back() override { QTest::keyClick(&view, Qt::Key_Escape); }
+  void CloseWindow() override {
+    view.close();
+    Deliver();
+  }
 
   void Frame(float seconds) override {
     window.Frame(seconds);
