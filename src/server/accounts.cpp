@@ -215,7 +215,7 @@ std::optional<std::string> AccountOfSession(Database& database, const std::strin
                        {Fingerprint(token), kSession.purpose, Moment()});
 }
 
-void AdmitReset(Database& database, const std::string& email, const std::string& peer) {
+bool AdmitReset(Database& database, const std::string& email, const std::string& peer) {
   CheckEmail(email);
   const std::string folded = Folded(email);
   CountTry(database, kResetsFrom, Subject(kResetsFrom, peer));
@@ -224,7 +224,10 @@ void AdmitReset(Database& database, const std::string& email, const std::string&
                           .Find("SELECT tries FROM attempts WHERE subject = ? AND expires > ?",
                                 {SignedIn(folded, peer), Moment()})
                           .has_value();
-  if (!owners) CountTry(database, kResetsByOthers, Subject(kResetsByOthers, folded));
+  // Strangers who have had it mailed their share do not make the request fail: the address
+  // already holds links that work for the owner, who cannot be told from a stranger here.
+  return owners || Count(database, kResetsByOthers, Subject(kResetsByOthers, folded)).count <=
+                       kResetsByOthers.tries;
 }
 
 std::optional<ResetTicket> BeginReset(Database& database, const std::string& email) {

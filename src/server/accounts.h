@@ -51,10 +51,11 @@ std::optional<std::string> AccountOfSession(Database& database, const std::strin
 
 /// Counts a request from the `peer` address to reset the password of `email`, and refuses one
 /// too many. Each address has a count of its own for each e-mail address; those that have signed
-/// in to its account have nothing else to share, and all others share one more. It does not look
-/// at the accounts, so neither its outcome nor its speed tells a stranger whether the address is
-/// known.
-void AdmitReset(Database& database, const std::string& email, const std::string& peer);
+/// in to its account have nothing else to share, and all others share one more: once that is
+/// used up, a request is answered but mails nothing, since the mail sent for it in the last
+/// quarter of an hour still holds links that work. Gives whether to mail. It does not look at the
+/// accounts, so neither its outcome nor its speed tells a stranger whether the address is known.
+bool AdmitReset(Database& database, const std::string& email, const std::string& peer);
 
 struct ResetTicket {
   std::string account;

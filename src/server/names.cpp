@@ -332,7 +332,9 @@ void KeyStoredNames(Database& database) {
 }
 
 void RekeyStoredNames(Database& database) {
-  database.Run("UPDATE accounts SET name_key = NULL");
+  // Every key of the rule before goes first, or one that a younger account holds would stand in
+  // the way of the oldest.
+  database.Run("UPDATE accounts SET name_key = NULL, username_key = NULL");
   KeyStoredNames(database);
   KeyStored(database, "username", "username_key", {});
 }

@@ -138,7 +138,7 @@ Reply Service::SignUp(Database& database, const Call& call, SignUpGate::Ticket& 
 
 Reply Service::RequestReset(Database& database, const Call& call) {
   const std::string email = wire::ReadRequest(call.body).row.Text("email");
-  AdmitReset(database, email, call.peer);
+  if (!AdmitReset(database, email, call.peer)) return Answer({});
   const auto send = [this, email](Database& own) {
     if (const auto ticket = BeginReset(own, email)) SendResetMail(mail, site, *ticket);
   };

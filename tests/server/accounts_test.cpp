@@ -308,13 +308,20 @@ TEST_F(ServerAccountsTest, AResetRequestDoesNotTellWhetherTheAddressIsKnown) {
 }
 
 // Each address has its own count of requests for an e-mail address. Those that have not signed in
-// to its account share one more, so that what strangers can have mailed to it stays bounded.
+// to its account share one more, so that what strangers can have mailed to it stays bounded; past
+// that, the owner at an address of their own that never signed in is answered, and has the mail.
 TEST_F(ServerAccountsTest, AStrangersResetRequestsLeaveTheOwnersOwnAndItsMailBounded) {
   HttpLine stranger(server.Address(), "127.0.0.9");
   HttpLine elsewhere(server.Address(), "127.0.0.10");
   for (const int code : {0, 0, 0, 429})
     EXPECT_EQ(Try(stranger, "reset", Address("ann@example.org")), code);
-  EXPECT_EQ(Try(elsewhere, "reset", Address("Ann@example.org")), 429);
+  EXPECT_EQ(Try(elsewhere, "reset", Address("Ann@example.org")), 0);
+  HttpLine another(server.Address(), "127.0.0.11");
+  EXPECT_EQ(Try(another, "reset", Address("ann@example.org")), 0);
+  // What the stranger had mailed to the address lets its owner in.
+  const std::string mail = server.TakeMail();
+  const std::string token = mail.substr(mail.find("token=") + 6, 64);
+  EXPECT_THAT(bob.Ask("/reset?token=" + token).body, Shows("type=\"password\""));
   for (const int code : {0, 0, 0, 429})
     EXPECT_EQ(Try(ann, "reset", Address("ann@example.org")), code);
   // An address that signs in to the account is the owner's from then on.
@@ -328,7 +335,7 @@ TEST_F(ServerAccountsTest, AStrangersResetRequestsLeaveTheOwnersOwnAndItsMailBou
   EXPECT_EQ(Try(stranger, "reset", Address("bob@example.org")), 429);
   EXPECT_EQ(Try(bob, "reset", Address("bob@example.org")), 0);
   server.Stop();
-  EXPECT_THAT(FindFiles(server.folder.path, ".eml"), SizeIs(3 + 3 + 1 + 1));
+  EXPECT_THAT(FindFiles(server.folder.path, ".eml"), SizeIs(3 + 3 + 1 + 1 - 1));  // one taken
 }
 
 TEST_F(ServerAccountsTest, AResetLinkSetsOnePasswordAndEndsTheSessions) {

@@ -263,6 +263,14 @@ TEST_F(ServerNamesTest, ANameThatNowReadsAsAnothersKeepsItsOldestOwner) {
   EXPECT_EQ(Rename(bob, bobId, "bob"), 0);
   EXPECT_EQ(Rename(bob, bobId, "ann"), 409);
   EXPECT_EQ(SignUp("ANN"), 202);
+
+  // A key that the younger account holds by a rule before goes to the oldest when keyed again.
+  Sql("UPDATE accounts SET username_key = NULL WHERE username = 'ann' RETURNING id");
+  Sql("UPDATE accounts SET username_key = 'ann' WHERE username = 'Ann' RETURNING id");
+  server::RekeyStoredNames(database);
+  EXPECT_EQ(Sql("SELECT username FROM accounts WHERE username_key = 'ann'"), "ann");
+  EXPECT_EQ(Try(bob, "login", Credentials("Ann", HttpLine::kPassword)), 0);
+  EXPECT_EQ(SignUp("ANN"), 202);
 }
 
 }  // namespace
