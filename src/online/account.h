@@ -33,6 +33,9 @@ struct RecordChange {
   std::string score;  // unless the list has it already
 };
 
+/// The change as a request carries it, for the backend to add to the record that it holds.
+wire::Row ChangeRow(const RecordChange& change);
+
 /// Who is signed in, and that account's record of currencies. Both last as long as the scene,
 /// unless the backend ends the session first.
 class Account {
@@ -49,10 +52,10 @@ class Account {
   /// for it again when it has failed to.
   bool RequireRecord();
 
-  /// Makes the change at once to `userother`, and then to the record as the backend has it, so
-  /// that what another device did stands; only the columns that it changes are sent. Changes go
-  /// one at a time. A change sent again under its `key` counts once. `stored` runs once the
-  /// backend has it, and `failed` when it may not.
+  /// Makes the change at once to `userother`, and sends it under its `key` for the backend to add
+  /// to the record that it holds, so that what another device did stands. Changes go one at a
+  /// time. A change sent again under its key counts once. `stored` runs once the backend has it,
+  /// and `failed` when it may not.
   void ChangeRecord(
       RecordChange change, std::string key, std::function<void()> stored = [] {},
       std::function<void()> failed = [] {});
@@ -61,6 +64,9 @@ class Account {
   /// failure that leaves it open where it may have been carried out. `toast` is said on failure.
   void ChangeKept(RecordChange change, std::string key, Cloud::Done heard,
                   std::string_view toast = kPushFailed);
+  /// For a trade whose own request made the change: `userother` takes the columns that it
+  /// touched from the record as the backend has it now. `read` runs then.
+  void ReadBack(RecordChange change, std::function<void()> read);
   /// Sends the whole user row.
   void UpdateUser(
       std::function<void()> stored = [] {}, Calls::Failed failed = {});
@@ -87,6 +93,7 @@ class Account {
     RecordChange change;
     std::string key;
     bool isShown;  // in `userother` from the start
+    bool isSent;   // as a request of its own, else only read back
     std::string_view toast;
     Cloud::Done heard;
   };
@@ -100,6 +107,7 @@ class Account {
   void AdoptRecord(GameTable row);
   void RenewIfDue();
   void SendChange();
+  void ReadChange();
   /// Ends the change under way, learning from `record` what the backend holds, and sends the
   /// next.
   void ChangeDone(const CloudError& outcome, const GameTable* record);

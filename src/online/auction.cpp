@@ -182,26 +182,26 @@ void Auction::DefineListings() {
     saves.SaveInPlace();
     RefreshSellList();
   };
-  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
+  // The listing takes its fee and a trade, and records the piece's score, as it is stored.
+  steps.change = [](const wire::Row& entry) {
+    return RecordChange{
+        .wulin = -Amount(entry.Text("fee")), .trade = -1, .score = entry.Text("score")};
+  };
+  steps.send = [this](const wire::Row& entry, const std::string& key, const wire::Row& change,
+                      Cloud::Done heard) {
     calls.cloud.Create(
         TradeTable::TABLENAME, WriteListing(*KeptPiece(entry), account.Name(), entry.Text("price")),
-        [heard](const std::string&, const CloudError& error) { heard(error); }, key);
+        [heard](const std::string&, const CloudError& error) { heard(error); }, key, change);
   };
-  // The record changes only once the row is stored: a listing that fails costs nothing.
-  steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
-    if (!saves.SaveInPlace()) return stored(false);
-    const int fee = Amount(entry.Text("fee"));
-    const auto changed = [this, stored, fee](const CloudError& outcome) {
-      stored(!outcome);
-      if (outcome) return;
-      core.feedback.InfoShow(fmt::format("扣除手续费{}", fee));
-      core.feedback.InfoShow("上架成功！");
-      RefreshSellList();
-      deal.Hide();
-      ShowCoins();
-    };
-    account.ChangeKept({.wulin = -fee, .trade = -1, .score = entry.Text("score")}, RecordKey(entry),
-                       changed);
+  steps.storeOutcome = [this](const wire::Row&, const TradeSteps::Stored& stored) {
+    stored(saves.SaveInPlace());
+  };
+  steps.tellDone = [this](const wire::Row& entry) {
+    core.feedback.InfoShow(fmt::format("扣除手续费{}", Amount(entry.Text("fee"))));
+    core.feedback.InfoShow("上架成功！");
+    RefreshSellList();
+    deal.Hide();
+    ShowCoins();
   };
   steps.giveBack = [this](const wire::Row& entry) {
     const std::optional<Equip> piece = KeptPiece(entry);
@@ -251,28 +251,31 @@ void Auction::DefinePurchases() {
   steps.price = [](const wire::Row& entry) {
     return RecordChange{.wulin = KeptListing(entry)->price};
   };
-  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
-    calls.cloud.Delete(TradeTable::TABLENAME, entry.Text("objectId"), heard, key);
+  // The purchase takes the buyer's price and a trade, as the seller's pay is stored with it.
+  steps.change = [](const wire::Row& entry) {
+    return RecordChange{.wulin = -KeptListing(entry)->price, .trade = -1};
   };
-  // The piece reaches the slot, and the seller's pay the device, before the price is paid.
+  steps.send = [this](const wire::Row& entry, const std::string& key, const wire::Row& change,
+                      Cloud::Done heard) {
+    calls.cloud.Delete(TradeTable::TABLENAME, entry.Text("objectId"), heard, key, change);
+  };
+  // The piece reaches the slot before the purchase is forgotten.
   steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
     const Listing listing = *KeptListing(entry);
     if (FindPiece(listing.piece) < 0) core.saveData.Equip.push_back(listing.piece);
     if (!saves.SaveInPlace()) return stored(false);
-    const std::string mail = "sale " + listing.id;
-    outbox.Keep(SaleMail(listing, entry.Text("sold")), mail);
-    const auto paid = [this, stored, listing, mail](const CloudError& outcome) {
-      stored(!outcome);
-      if (outcome) return;
-      ShowCoins();
-      deal.Hide();
-      core.feedback.InfoShow(fmt::format("购买成功，扣除{}武林币！", listing.price));
-      outbox.Send(mail, {"更新购买信息中", kSaveFailed, "更新失败！"}, [this] {
-        core.feedback.InfoShow("更新成功！");
-        CloudTradeOpen(false);
-      });
-    };
-    account.ChangeKept({.wulin = -listing.price, .trade = -1}, RecordKey(entry), paid);
+    outbox.Keep(SaleMail(listing, entry.Text("sold")), "sale " + listing.id);
+    stored(true);
+  };
+  steps.tellDone = [this](const wire::Row& entry) {
+    const Listing listing = *KeptListing(entry);
+    ShowCoins();
+    deal.Hide();
+    core.feedback.InfoShow(fmt::format("购买成功，扣除{}武林币！", listing.price));
+    outbox.Send("sale " + listing.id, {"更新购买信息中", kSaveFailed, "更新失败！"}, [this] {
+      core.feedback.InfoShow("更新成功！");
+      CloudTradeOpen(false);
+    });
   };
   steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow("购买失败！"); };
   // As a listing has; the price stays out of reach meanwhile.

@@ -62,7 +62,8 @@ void GearExchange::DefineExchanges() {
   steps.price = [](const wire::Row& entry) {
     return RecordChange{.point = Amount(entry.Text("points"))};
   };
-  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
+  steps.send = [this](const wire::Row& entry, const std::string& key, const wire::Row&,
+                      Cloud::Done heard) {
     account.ChangeKept({.point = -Amount(entry.Text("points"))}, key, std::move(heard), "");
   };
   // The piece is made once the points are spent, and is forgotten once it is in the slot: until

@@ -17,6 +17,9 @@ Journal::Journal(Platform& platform, Calls& calls, Account& account, std::string
 
 void Journal::Begin(wire::Row entry, CallTexts texts) {
   if (hero) entry.Put("hero", hero());
+  const std::string key = entry.Text("key");
+  if (std::ranges::none_of(Entries(), [&](const wire::Row& it) { return it.Text("key") == key; }))
+    entry.Put("moves", "1");
   Keep(entry);
   Send(entry, texts);
 }
@@ -44,7 +47,9 @@ void Journal::Send(const wire::Row& entry, CallTexts texts) {
   const std::string key = entry.Text("key");
   if (!underWay.insert(key).second) return;
   steps.holdAside(entry);
-  steps.send(entry, key,
+  const wire::Row change =
+      steps.change && MovesRecord(entry) ? ChangeRow(steps.change(entry)) : wire::Row();
+  steps.send(entry, key, change,
              calls.Await(
                  texts, [this, entry] { Heard(entry, std::nullopt); },
                  [this, entry](const CloudFailure& failure) { Heard(entry, failure); }));
@@ -67,10 +72,29 @@ void Journal::Heard(const wire::Row& entry, const CloudError& outcome) {
     underWay.erase(key);
     return;
   }
-  steps.storeOutcome(entry, [this, key](bool stored) {
-    if (stored) Forget(key);
-    underWay.erase(key);
+  steps.storeOutcome(entry, [this, entry, key](bool stored) {
+    if (!stored) {
+      underWay.erase(key);
+      return;
+    }
+    Finish(entry);
   });
+}
+
+void Journal::Finish(const wire::Row& entry) {
+  const std::string key = entry.Text("key");
+  const auto done = [this, entry, key] {
+    Forget(key);
+    underWay.erase(key);
+    steps.tellDone(entry);
+  };
+  if (!steps.change) return done();
+  if (MovesRecord(entry)) return account.ReadBack(steps.change(entry), done);
+  account.ChangeKept(steps.change(entry), RecordKey(entry),
+                     [this, key, done](const CloudError& outcome) {
+                       if (!outcome) return done();
+                       underWay.erase(key);  // to be asked again
+                     });
 }
 
 void Journal::Keep(const wire::Row& entry) {

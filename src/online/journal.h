@@ -6,8 +6,12 @@
 
 namespace vantrell {
 
-/// The key of the change that a kept trade makes to the record, so that it counts once too.
+/// The key of the change that a trade kept by an earlier game makes to the record after its
+/// request, so that it counts once too.
 inline std::string RecordKey(const wire::Row& entry) { return entry.Text("key") + " record"; }
+/// Whether the entry's request carries its change of the record, for the backend to make with
+/// it; a trade kept by an earlier game changes the record by a request of its own after it.
+inline bool MovesRecord(const wire::Row& entry) { return entry.Text("moves") == "1"; }
 
 /// What one kind of kept trade does at each step of its life. Only `send` must be given.
 struct TradeSteps {
@@ -21,12 +25,19 @@ struct TradeSteps {
   /// What the trade may take from the record: held aside from its keeping until it is forgotten,
   /// whichever hero keeps it.
   std::function<RecordChange(const wire::Row& entry)> price;
-  /// Sends the entry's request under its key; `heard` takes the outcome.
-  std::function<void(const wire::Row& entry, const std::string& key, Cloud::Done heard)> send;
-  /// Stores the effect of a request that the backend carried out, and says whether it is stored
-  /// for good: only then is the entry forgotten.
+  /// What the trade's request adds to the record, if it changes it.
+  std::function<RecordChange(const wire::Row& entry)> change;
+  /// Sends the entry's request under its key, carrying `change` for the backend to make with it;
+  /// `heard` takes the outcome.
+  std::function<void(const wire::Row& entry, const std::string& key, const wire::Row& change,
+                     Cloud::Done heard)>
+      send;
+  /// Stores in the slot the effect of a request that the backend carried out, and says whether
+  /// it is stored for good: only then is the record read back and the entry forgotten.
   std::function<void(const wire::Row& entry, Stored stored)> storeOutcome =
       [](const wire::Row&, const Stored& stored) { stored(true); };
+  /// Tells the player what the trade did, once it is forgotten.
+  std::function<void(const wire::Row& entry)> tellDone = [](const wire::Row&) {};
   /// Gives back what was set aside, for a request that the backend refused or an entry that is
   /// damaged.
   std::function<void(const wire::Row& entry)> giveBack = [](const wire::Row&) {};
@@ -49,7 +60,8 @@ class Journal {
   Journal(Platform& platform, Calls& calls, Account& account, std::string kind,
           std::function<std::string()> hero = {});
 
-  /// Keeps the entry, which has a "key", marks it as this hero's, and sends its request.
+  /// Keeps the entry, which has a "key", marks it as this hero's, and sends its request. A new
+  /// entry's request carries the trade's change of the record.
   void Begin(wire::Row entry, CallTexts texts);
   /// Sends again the request of every entry of this hero that is not under way.
   void Resume(CallTexts texts);
@@ -69,6 +81,8 @@ class Journal {
  private:
   bool IsMine(const wire::Row& entry) const;
   void Heard(const wire::Row& entry, const CloudError& outcome);
+  /// Learns what the trade did to the record, and forgets it.
+  void Finish(const wire::Row& entry);
   void Forget(const std::string& key);
   /// A key holds for one account on one backend, so each has a preference of its own.
   std::string Preference() const;

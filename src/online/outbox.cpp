@@ -5,7 +5,8 @@ namespace vantrell {
 Outbox::Outbox(Core& core, Calls& calls, Account& account)
     : feedback(core.feedback), calls(calls), unsent(core.platform, calls, account, "outbox") {
   unsent.steps.isWhole = [](const wire::Row& kept) { return !kept.Text("account").empty(); };
-  unsent.steps.send = [this](const wire::Row& kept, const std::string& key, Cloud::Done heard) {
+  unsent.steps.send = [this](const wire::Row& kept, const std::string& key, const wire::Row&,
+                             Cloud::Done heard) {
     EmailTable mail;
     mail.readFields(kept);
     this->calls.cloud.Create(

@@ -103,7 +103,8 @@ void TreasureHouse::DefineExchanges() {
   steps.price = [](const wire::Row& entry) { return RecordChange{.wulin = KeptPrice(entry)}; };
   // The record's change is the exchange's request: its price and what a currency gives go
   // together.
-  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
+  steps.send = [this](const wire::Row& entry, const std::string& key, const wire::Row&,
+                      Cloud::Done heard) {
     account.ChangeKept(ChangeOf(entry), key, std::move(heard), "");
   };
   // An item reaches the slot as soon as it is paid for, and stays out of the game until it is

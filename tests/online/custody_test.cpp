@@ -229,15 +229,15 @@ TEST_F(CustodyTest, ARecordChangeWhoseAnswerWasLostCountsOnceWhenItIsAskedAgain)
       RecordOf(**device).trade = "20";
       StoreRecord(**device);
     }
-    // The market's rows, the listing, the record, and then its change.
-    ann.network->FailRequest(4, Mishap::kAnswerLost);
+    // The market's rows, and then the listing, which takes its fee.
+    ann.network->FailRequest(2, Mishap::kAnswerLost);
     Offer(*ann, piece);
-    EXPECT_THAT(ann->Screen(), Shows("数据上传失败！"));
+    EXPECT_THAT(ann->Screen(), Shows("不知是否已上架"));
     EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), before - kFee);
     askAgain([&] { OpenFromMenu(*ann, "拍卖行"); });
     Buy(*bob, piece);
-    // The inbox, the mark, the record, and then its change.
-    ann.network->FailRequest(4, Mishap::kAnswerLost);
+    // The inbox, and then the mark, which pays the coins.
+    ann.network->FailRequest(2, Mishap::kAnswerLost);
     CollectMail(*ann);
     EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), before - kFee + kPrice);
     askAgain([&] { CollectMail(*ann); });
@@ -246,23 +246,21 @@ TEST_F(CustodyTest, ARecordChangeWhoseAnswerWasLostCountsOnceWhenItIsAskedAgain)
   EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
-// A change asked again whose record cannot be read afterwards counts once on the device too: an
-// earlier try that was carried out is in the record as it was found.
-TEST_F(CustodyTest, AnExchangeAskedAgainCountsOnceWhenTheRecordCannotBeReadAfterIt) {
+// A change asked again counts once on the device too, and a trade whose record cannot be read
+// after it is shown as the backend made it.
+TEST_F(CustodyTest, AnExchangeAskedAgainCountsOnceAndATradeUnreadAfterItIsShownAsMade) {
   server.Operate({"offers", "寻宝券=3"});
   for (const bool restart : {false, true}) {
     SCOPED_TRACE(restart ? "after a restart" : "in the same game");
     const int goods = ann->GameCore().lookups.ItemNum("寻宝券");
     OpenFromMenu(*ann, "宝库");
-    ann.network->FailRequest(2, Mishap::kAnswerLost);  // after the record, its change
+    ann.network->FailRequest(1, Mishap::kAnswerLost);  // the change
     ann->Tap("兑换", "寻宝券");
     ann->WaitForAnswers();
     ann->Wait(1);
     ann->Tap("close");
     if (restart) ann.Restart("甲");
     const int coins = Amount(StoredRecordOf(*ann).wulin);
-    // The record and the offers, the change again, and then the record as it left it.
-    ann.network->FailRequest(4);
     OpenFromMenu(*ann, "宝库");
     ann->Wait(1);
     EXPECT_EQ(ann->GameCore().lookups.ItemNum("寻宝券"), goods + 1);
@@ -270,6 +268,12 @@ TEST_F(CustodyTest, AnExchangeAskedAgainCountsOnceWhenTheRecordCannotBeReadAfter
     EXPECT_THAT(ann->Screen(), Shows(fmt::format("武林币：{}", coins)));
     ann->Tap("close");
   }
+  const int coins = Amount(StoredRecordOf(*ann).wulin);
+  ann.network->FailRequest(3);  // the market's rows, the listing, and then the record
+  Offer(*ann, Find());
+  EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins - kFee);
+  EXPECT_EQ(ann->Game().account.Coins(), coins - kFee);
 }
 
 TEST_F(CustodyTest, AKeptTradeIsFinishedOnlyInTheSlotThatItBeganIn) {
@@ -362,6 +366,100 @@ TEST_F(CustodyTest, TwoDevicesOfOneAccountEachKeepWhatTheOtherDid) {
   EXPECT_THAT(*stored.score, SizeIs(2));
   EXPECT_EQ(ann->Game().account.Coins(), kPurse - 2 * kFee - 4 + 7);
   EXPECT_EQ(second->Game().account.Coins(), kPurse - kFee - 4 + 7);
+}
+
+// Two devices of one account that trade at the same moment both count: each request carries
+// its change, and the server adds it to what it holds.
+TEST_F(CustodyTest, TwoDevicesOfOneAccountTradingAtTheSameMomentBothCount) {
+  Device second{server, 3, "ann"};
+  second.Restart();
+  SaveAs(*second, "丁");
+  server.Operate({"offers", "精力50=4"});
+  Device* const devices[] = {&ann, &second};
+  std::vector<Equip> pieces;  // of ann's listings, and then of bob's
+  const auto sell = [&](Device& device, const Equip& piece, int price) {
+    Pieces(*device).push_back(piece);
+    SaveAs(*device, &device == &bob ? "乙" : &device == &ann ? "甲" : "丁");
+    OpenFromMenu(*device, "拍卖行");
+    device->Tap("出售装备");
+    device->Tap(piece.Name);
+    device->Type("price", std::to_string(price));
+  };
+  const auto mail = [&](const char* title, const char* coins) {
+    EmailTable row;
+    row.isnew = "1";
+    row.account = "ann";
+    row.title = title;
+    row.itemname = wire::Texts{"武林币"};
+    row.itemnum = wire::Texts{coins};
+    Plant(server, "EmailTable", row);
+  };
+
+  struct Trade {
+    const char* name;
+    std::function<void()> before;
+    std::function<void(Device&, int)> prepare;  // each device, by its index
+    std::function<void(Device&, int)> tap;      // the tap that sends the request
+    int coins;
+    int trades;
+    int energy;
+  };
+  const Trade kTrades[] = {
+      {"listings at 100 and 37", [&] { pieces = {Find(), Find()}; },
+       [&](Device& device, int i) { sell(device, pieces[i], i == 0 ? 100 : 37); },
+       [](Device& device, int) { device->Tap("上架"); }, -20, -2, 0},
+      {"purchases at 50 and 60",
+       [&] {
+         pieces = {Find(), Find()};
+         Pieces(*ann).clear();
+         SaveAs(*ann, "甲");
+         for (int i : {0, 1}) {
+           sell(bob, pieces[i], i == 0 ? 50 : 60);
+           TapAndWait(*bob, "上架");
+         }
+       },
+       [&](Device& device, int i) {
+         OpenFromMenu(*device, "拍卖行");
+         device->Tap("buy", pieces[i].Name);
+       },
+       [](Device& device, int) { device->Tap("确认购买"); }, -110, -2, 0},
+      {"mails of 100 and 37",
+       [&] {
+         mail("第一封", "100");
+         mail("第二封", "37");
+       },
+       [](Device& device, int) { OpenFromMenu(*device, "邮件"); },
+       [](Device& device, int i) { device->Tap("未读", i == 0 ? "第一封" : "第二封"); }, 137, 0, 0},
+      {"exchanges of 4 coins", [] {},
+       [](Device& device, int) { OpenFromMenu(*device, "宝库"); },
+       [](Device& device, int) { device->Tap("兑换", "精力50"); }, -8, 0, 100},
+  };
+  for (const Trade& trade : kTrades) {
+    SCOPED_TRACE(trade.name);
+    trade.before();
+    const GameTable before = StoredRecordOf(*ann);
+    for (int i : {0, 1}) trade.prepare(*devices[i], i);
+    for (int i : {0, 1}) trade.tap(*devices[i], i);
+    // Both requests, and all that follows them, are under way at the same moment.
+    for (int frame = 0; frame < 1000 && (ann.network->IsBusy() || second.network->IsBusy());
+         ++frame) {
+      ann->Wait(0.01);
+      second->Wait(0.01);
+    }
+    ann->WaitForAnswers();
+    second->WaitForAnswers();
+    const GameTable after = StoredRecordOf(*ann);
+    EXPECT_EQ(Amount(after.wulin), Amount(before.wulin) + trade.coins);
+    EXPECT_EQ(Amount(after.trade), Amount(before.trade) + trade.trades);
+    EXPECT_EQ(Amount(after.energy), Amount(before.energy) + trade.energy);
+    for (Device* device : devices) (*device)->Tap("close");
+  }
+  EXPECT_THAT(Pieces(*ann), SizeIs(1));
+  EXPECT_THAT(Pieces(*second), SizeIs(1));
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(2)) << "the listings, and none of bob's";
+  EXPECT_EQ(Amount(StoredRecordOf(*bob).wulin), kPurse - 2 * 10) << "two fees, and his pay unread";
+  const auto paid = StoredRows<EmailTable>(*bob, "EmailTable");
+  EXPECT_THAT(paid, SizeIs(2)) << "bob's pay for both pieces";
 }
 
 TEST_F(CustodyTest, ADamagedEntryIsToldOnceAndItsPieceGoesBackToTheHero) {
@@ -466,7 +564,7 @@ TEST_F(CustodyTest, AnExchangeGivesOnceWhateverAnswerIsLostAndNothingWhenItIsRef
       if (way == kRefused) {
         server.Operate({"ban", "ann"});
       } else {
-        ann.network->FailRequest(2, Mishap::kAnswerLost);  // after the record, its change
+        ann.network->FailRequest(1, Mishap::kAnswerLost);  // the change
       }
       ann->Tap("兑换", exchange.ware);
       ann->WaitForAnswers();
