@@ -144,17 +144,17 @@ void Account::SendChange() {
       [this, asked](const CloudFailure& failure) {
         if (asked == session) ChangeDone(failure, nullptr);
       });
-  calls.cloud.ChangeRecord(
-      ChangeRow(next.change), next.key,
-      [this, asked, await](const GameTable& stored, const CloudError& error) {
-        // A key kept from before changes were sent as changes came with the columns as they were
-        // then: the backend takes it for another request, which says that it was carried out.
-        if (error && error->code == wire::Code::kKeyReused) {
-          if (asked == session) ReadChange();
-          return;
-        }
-        await(stored, error);
-      });
+  calls.cloud.ChangeRecord(ChangeRow(next.change), next.key,
+                           [this, asked, await](const GameTable& stored, const CloudError& error) {
+                             // A key kept from before changes were sent as changes came with the
+                             // columns as they were then: the backend takes it for another request,
+                             // which says that it was carried out.
+                             if (error && error->code == wire::Code::kKeyReused) {
+                               if (asked == session) ReadChange();
+                               return;
+                             }
+                             await(stored, error);
+                           });
 }
 
 void Account::ReadChange() {

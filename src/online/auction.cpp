@@ -175,11 +175,18 @@ void Auction::DefineListings() {
     return RecordChange{.wulin = Amount(entry.Text("fee"))};
   };
   // The piece leaves the slot before the listing can exist, so that it is never in both.
-  steps.holdAside = [this](const wire::Row& entry) {
+  steps.takeAside = [this](const wire::Row& entry) {
     const int index = FindPiece(*KeptPiece(entry));
-    if (index < 0) return;
+    if (index < 0) return false;
     RemovePiece(core.saveData, index);
-    saves.SaveInPlace();
+    RefreshSellList();
+    return true;
+  };
+  steps.putBack = [this](const wire::Row& entry) {
+    const std::optional<Equip> piece = KeptPiece(entry);
+    // An earlier game's entry, which noted nothing, may not have taken its piece.
+    if (!piece || (!MovesRecord(entry) && FindPiece(*piece) >= 0)) return;
+    core.saveData.Equip.push_back(*piece);
     RefreshSellList();
   };
   // The listing takes its fee and a trade, and records the piece's score, as it is stored.
@@ -193,9 +200,6 @@ void Auction::DefineListings() {
         TradeTable::TABLENAME, WriteListing(*KeptPiece(entry), account.Name(), entry.Text("price")),
         [heard](const std::string&, const CloudError& error) { heard(error); }, key, change);
   };
-  steps.storeOutcome = [this](const wire::Row&, const TradeSteps::Stored& stored) {
-    stored(saves.SaveInPlace());
-  };
   steps.tellDone = [this](const wire::Row& entry) {
     core.feedback.InfoShow(fmt::format("扣除手续费{}", Amount(entry.Text("fee"))));
     core.feedback.InfoShow("上架成功！");
@@ -203,15 +207,7 @@ void Auction::DefineListings() {
     deal.Hide();
     ShowCoins();
   };
-  steps.giveBack = [this](const wire::Row& entry) {
-    const std::optional<Equip> piece = KeptPiece(entry);
-    if (!piece) return;
-    core.feedback.InfoShow("上架失败！");
-    if (FindPiece(*piece) >= 0) return;
-    core.saveData.Equip.push_back(*piece);
-    saves.SaveInPlace();
-    RefreshSellList();
-  };
+  steps.tellRefused = [this](const wire::Row&) { core.feedback.InfoShow("上架失败！"); };
   // An ended session has a word of its own for the player.
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     deal.Hide();
@@ -259,25 +255,27 @@ void Auction::DefinePurchases() {
                       Cloud::Done heard) {
     calls.cloud.Delete(TradeTable::TABLENAME, entry.Text("objectId"), heard, key, change);
   };
-  // The piece reaches the slot before the purchase is forgotten.
-  steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
-    const Listing listing = *KeptListing(entry);
-    if (FindPiece(listing.piece) < 0) core.saveData.Equip.push_back(listing.piece);
-    if (!saves.SaveInPlace()) return stored(false);
-    outbox.Keep(SaleMail(listing, entry.Text("sold")), "sale " + listing.id);
-    stored(true);
+  // The piece reaches the slot before the purchase is forgotten, once.
+  steps.give = [this](const wire::Row& entry, const std::function<void()>& given) {
+    core.saveData.Equip.push_back(KeptListing(entry)->piece);
+    given();
+    return true;
+  };
+  steps.takeBack = [this](const wire::Row&) {
+    RemovePiece(core.saveData, static_cast<int>(core.saveData.Equip.size()) - 1);
   };
   steps.tellDone = [this](const wire::Row& entry) {
     const Listing listing = *KeptListing(entry);
     ShowCoins();
     deal.Hide();
     core.feedback.InfoShow(fmt::format("购买成功，扣除{}武林币！", listing.price));
+    outbox.Keep(SaleMail(listing, entry.Text("sold")), "sale " + listing.id);
     outbox.Send("sale " + listing.id, {"更新购买信息中", kSaveFailed, "更新失败！"}, [this] {
       core.feedback.InfoShow("更新成功！");
       CloudTradeOpen(false);
     });
   };
-  steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow("购买失败！"); };
+  steps.tellRefused = [this](const wire::Row&) { core.feedback.InfoShow("购买失败！"); };
   // As a listing has; the price stays out of reach meanwhile.
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     deal.Hide();

@@ -68,10 +68,8 @@ Dungeon::Dungeon(Core& core, Account& account, Battle& battle, Rewards& rewards,
                              kEnergyPerBattle)) {
   battle.results.dungeonWon.Connect([this](DungeonVictory victory) { FubenReward(victory); });
   // What a victory won reaches the slot as it arrives.
-  core.grants.equipGiven.Connect([this] {
-    if (awaited == 0) return;
-    --awaited;
-    this->saves.SaveInPlace();
+  core.grants.equipGiven.Connect([this](int number) {
+    if (awaited.erase(number) > 0) this->saves.SaveInPlace();
   });
 }
 
@@ -105,9 +103,8 @@ void Dungeon::FubenChoose(int tier) {
 void Dungeon::FubenReward(const DungeonVictory& victory) {
   account.ChangeRecord({.wulin = victory.coins, .point = victory.points}, NewRequestKey());
   const std::vector<Reward> cards = DrawDungeonCards(core.gameData, victory.tier, core.draws);
-  awaited = std::ssize(cards);
   saves.SaveInPlace();
-  rewards.Show(cards);
+  rewards.Show(cards, [this](int number) { awaited.insert(number); });
 }
 
 void Dungeon::ShowEnergy() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "battle/battle.h"
 #include "core/save_slots.h"
 #include "inventory/offers.h"
@@ -35,7 +37,7 @@ class Dungeon {
   Rewards& rewards;
   SaveSlots& saves;
   OffersPanel PanelFuben;
-  int awaited = 0;  // cards of the last victory whose pieces have not arrived yet
+  std::set<int> awaited;  // the numbers of the victories' pieces that have not arrived yet
 };
 
 }  // namespace vantrell

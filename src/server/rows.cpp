@@ -137,8 +137,9 @@ wire::Rows Read(Database& database, const Table& table, bool withPrivate, const 
 void CheckChange(std::string_view operation, const Table& table, const wire::Row& change) {
   if (std::ranges::empty(change)) return;
   const bool moves = table.name == "GameTable" ? operation == "update"
-                     : table.name == "TradeTable" ? operation != "update"
-                     : table.name == "EmailTable" && operation == "update";
+                     : table.name == "TradeTable"
+                         ? operation != "update"
+                         : table.name == "EmailTable" && operation == "update";
   if (!moves) throw Refusal(Code::kBadRequest, "that request moves no record");
   for (const auto& [key, value] : change) {
     if (key == "score") {
@@ -154,9 +155,9 @@ void AddScore(Database& database, const Caller& caller, const std::string& score
   const Column& column = TableNamed("GameTable")["score"];
   // Of two at once, the one that finds the list changed under it reads it again.
   for (;;) {
-    const Cell stored = database.Find("SELECT score FROM records WHERE username = ?", {caller.name});
-    wire::Texts scores =
-        stored ? std::get<wire::Texts>(FromCell(column, *stored)) : wire::Texts();
+    const Cell stored =
+        database.Find("SELECT score FROM records WHERE username = ?", {caller.name});
+    wire::Texts scores = stored ? std::get<wire::Texts>(FromCell(column, *stored)) : wire::Texts();
     if (scores.size() > kMostScores) scores.resize(kScoresKept);
     if (std::ranges::count(scores, score) > 0) return;
     scores.push_back(score);
@@ -179,8 +180,8 @@ void ChangeRecord(Database& database, const Caller& caller, const wire::Row& cha
   where.Add("username = ?", caller.name);
   for (const auto& [key, value] : change) {
     if (key == "score") continue;
-    const std::string sum = fmt::format(
-        "CAST(coalesce(NULLIF(trim({}), ''), '0') AS BIGINT) + CAST(? AS BIGINT)", key);
+    const std::string sum =
+        fmt::format("CAST(coalesce(NULLIF(trim({}), ''), '0') AS BIGINT) + CAST(? AS BIGINT)", key);
     sets.Add(fmt::format("{} = CAST({} AS TEXT)", key, sum), ToCell(value));
     where.Add(fmt::format("{} BETWEEN 0 AND {}", sum, std::numeric_limits<int>::max()),
               ToCell(value));
@@ -324,8 +325,7 @@ std::optional<wire::Row> FirstCreate(Database& database, const Cells& keyed,
 /// Stores the row, unless an earlier create had the same key. The key outlives the row: a mail
 /// that is sent again after it was collected and deleted must not pay twice.
 wire::Row StoreOnce(Database& database, const Caller& caller, const Table& table,
-                    const wire::Request& request, const wire::Row& row,
-                    const std::string& digest) {
+                    const wire::Request& request, const wire::Row& row, const std::string& digest) {
   const std::string& key = request.key;
   const Cells keyed = {caller.id, std::string(table.name), key};
   const auto earlier = [&] {

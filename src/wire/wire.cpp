@@ -117,8 +117,9 @@ Request ReadRequest(std::string_view text) {
     if (known != std::end(kTextMembers)) {
       request.*known->second = Require<std::string>(value, name);
     } else if (name == "row" || name == "where" || name == "change") {
-      (name == "row" ? request.row : name == "where" ? request.where : request.change) =
-          RequireRow(value);
+      (name == "row"     ? request.row
+       : name == "where" ? request.where
+                         : request.change) = RequireRow(value);
     } else if (name == "limit") {
       request.limit = Require<int>(value, name);
     } else {

@@ -137,14 +137,14 @@ TEST_F(LongAuctionTest, CoinsPiecesAndMailAddUpWhicheverRequestFails) {
     StoreRecord(player);
     StoreRecord(bob);
     step(
-        network, 5, [&] { Offer(piece); },
+        network, 3, [&] { Offer(piece); },
         [&] { return Pieces(player).empty() && StoredRows<TradeTable>(bob).size() == 1; });
     step(
-        other.network, 7, [&] { Buy(bob, piece); },
+        other.network, 5, [&] { Buy(bob, piece); },
         [&] { return std::ssize(Pieces(bob)) == found; });
     OpenFromMenu(bob, "拍卖行");  // which sends again a mail that is left
     step(
-        network, 6, [&] { CollectMail(); }, [&] { return Coins(player) > coins; });
+        network, 4, [&] { CollectMail(); }, [&] { return Coins(player) > coins; });
     return sent;
   };
 
@@ -238,15 +238,7 @@ TEST_F(AuctionTest, AListingWhoseAnswerIsLostHoldsThePieceAsideUntilTheMarketOpe
 
 TEST_F(AuctionTest, TwoMailsLeftUnsureEachPayOnceWhenTheMailboxOpensAgain) {
   const std::pair<const char*, const char*> kMails[] = {{"甲", "3"}, {"乙", "4"}};
-  for (const auto& [title, coins] : kMails) {
-    EmailTable mail;
-    mail.isnew = "1";
-    mail.account = "ann";
-    mail.title = title;
-    mail.itemname = wire::Texts{"武林币"};
-    mail.itemnum = wire::Texts{coins};
-    Plant(server, "EmailTable", mail);
-  }
+  for (const auto& [title, coins] : kMails) PlantCoins(server, "ann", title, coins);
   OpenFromMenu(player, "邮件");
   for (const auto& [title, coins] : kMails) {
     network.FailRequest(1, Mishap::kAnswerLost);

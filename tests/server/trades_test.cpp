@@ -72,12 +72,14 @@ TEST_F(ServerTradesTest, ARepeatedKeyGetsTheFirstAnswerAndChangesNothingMore) {
 // price, a collected mail adds its pay. One that would take a count below nothing does nothing.
 TEST_F(ServerTradesTest, ATradeMovesTheRecordWithItsRequestOrDoesNothingAtAll) {
   for (HttpLine* line : {&ann, &bob}) Create(*line, "GameTable", {{"wulin", "40"}, {"trade", "1"}});
-  const auto record = [](HttpLine& line) { return line.Call("query", {.table = "GameTable"}).at(0); };
+  const auto record = [](HttpLine& line) {
+    return line.Call("query", {.table = "GameTable"}).at(0);
+  };
   const Row fee = {{"wulin", -10}, {"trade", -1}, {"score", "2.5"}};
 
-  EXPECT_EQ(Try(ann, "create",
-                {.table = "TradeTable", .row = kListing, .change = {{"wulin", -41}}}),
-            402);
+  EXPECT_EQ(
+      Try(ann, "create", {.table = "TradeTable", .row = kListing, .change = {{"wulin", -41}}}),
+      402);
   EXPECT_EQ(Count("listings"), 0);
   const std::string listing =
       Twice(ann, "create", {.table = "TradeTable", .key = "list", .row = kListing, .change = fee})
