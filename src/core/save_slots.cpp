@@ -44,7 +44,12 @@ bool SaveSlots::SaveGame(std::string_view slot) {
 
 bool SaveSlots::SaveInPlace() { return IsSlotName(playing) && Write(playing); }
 
-std::string SaveSlots::HeroMark() {
+std::string SaveSlots::HeroMark() const {
+  const std::vector<std::string>& marks = core.saveData.SaveName;
+  return marks.empty() ? "" : fmt::format("{}\n{}", playing, marks.front());
+}
+
+std::string SaveSlots::MarkHero() {
   // The save keeps this list and reads nothing from it, so it can carry the hero's own mark.
   std::vector<std::string>& marks = core.saveData.SaveName;
   if (marks.empty()) {
@@ -52,7 +57,7 @@ std::string SaveSlots::HeroMark() {
     marks.push_back(fmt::format("{:08x}{:08x}", device(), device()));
     SaveInPlace();  // before anything is kept under it
   }
-  return fmt::format("{}\n{}", playing, marks.front());
+  return HeroMark();
 }
 
 bool SaveSlots::Write(std::string_view slot) {

@@ -102,22 +102,13 @@ bool Account::RequireRecord() {
   return false;
 }
 
-void Account::ChangeRecord(RecordChange change, std::string key, std::function<void()> stored,
-                           std::function<void()> failed) {
-  Apply(change, userother);
-  Queue({std::move(change), std::move(key), true, true, kPushFailed,
-         [stored = std::move(stored), failed = std::move(failed)](const CloudError& outcome) {
-           outcome ? failed() : stored();
-         }});
-}
-
 void Account::ChangeKept(RecordChange change, std::string key, Cloud::Done heard,
                          std::string_view toast) {
-  Queue({std::move(change), std::move(key), false, true, toast, std::move(heard)});
+  Queue({std::move(change), std::move(key), true, true, toast, std::move(heard)});
 }
 
-void Account::ReadBack(RecordChange change, std::function<void()> read) {
-  Queue({std::move(change), "", false, false, "",
+void Account::ReadBack(RecordChange change, std::function<void()> read, bool made) {
+  Queue({std::move(change), "", false, made, "",
          [read = std::move(read)](const CloudError&) { read(); }});
 }
 
@@ -142,7 +133,17 @@ void Account::SendChange() {
         if (asked == session) ChangeDone(std::nullopt, &stored);
       },
       [this, asked](const CloudFailure& failure) {
-        if (asked == session) ChangeDone(failure, nullptr);
+        if (asked != session) return;
+        if (failure.code != wire::Code::kNotEnough) return ChangeDone(failure, nullptr);
+        // Another device has spent meanwhile: what the backend holds is learnt.
+        calls.Query<GameTable>(
+            OwnRow(), {.prefix = kQueryFailed},
+            [this, asked, failure](const auto& stored) {
+              if (asked == session) ChangeDone(failure, stored.empty() ? nullptr : &stored.front());
+            },
+            [this, asked, failure](const CloudFailure&) {
+              if (asked == session) ChangeDone(failure, nullptr);
+            });
       });
   calls.cloud.ChangeRecord(ChangeRow(next.change), next.key,
                            [this, asked, await](const GameTable& stored, const CloudError& error) {
@@ -174,24 +175,13 @@ void Account::ChangeDone(const CloudError& outcome, const GameTable* record) {
   changes.pop_front();
   // The backend has the change, but the record could not be read after it: it is shown as it
   // would be, until the next read.
-  if (!outcome && !record && !done.isShown) Apply(done.change, userother);
+  if (!outcome && !record && done.isMade) Apply(done.change, userother);
   if (record) {
-    const GameTable& row = *record;
-    // The record as the backend has it now, with the changes that are still to reach it and are
-    // shown meanwhile.
+    // The record as the backend has it now, in the columns that the change touches.
     for (const Count& count : kCounts) {
-      if (done.change.*count.amount == 0) continue;
-      userother.*count.column = row.*count.column;
-      for (const Pending& later : changes) {
-        if (later.isShown) AddCount(userother.*count.column, later.change.*count.amount);
-      }
+      if (done.change.*count.amount != 0) userother.*count.column = record->*count.column;
     }
-    if (!done.change.score.empty()) {
-      userother.score = row.score;
-      for (const Pending& later : changes) {
-        if (later.isShown) AddScore(userother, later.change.score);
-      }
-    }
+    if (!done.change.score.empty()) userother.score = record->score;
   }
   if (!changes.empty()) SendChange();
   done.heard(outcome);

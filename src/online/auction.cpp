@@ -207,7 +207,9 @@ void Auction::DefineListings() {
     deal.Hide();
     ShowCoins();
   };
-  steps.tellRefused = [this](const wire::Row&) { core.feedback.InfoShow("上架失败！"); };
+  steps.tellRefused = [this](const wire::Row&, wire::Code) {
+    core.feedback.InfoShow("上架失败！");
+  };
   // An ended session has a word of its own for the player.
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     deal.Hide();
@@ -275,7 +277,9 @@ void Auction::DefinePurchases() {
       CloudTradeOpen(false);
     });
   };
-  steps.tellRefused = [this](const wire::Row&) { core.feedback.InfoShow("购买失败！"); };
+  steps.tellRefused = [this](const wire::Row&, wire::Code) {
+    core.feedback.InfoShow("购买失败！");
+  };
   // As a listing has; the price stays out of reach meanwhile.
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     deal.Hide();

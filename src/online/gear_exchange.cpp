@@ -78,8 +78,9 @@ void GearExchange::DefineExchanges() {
   steps.takeBack = [this](const wire::Row&) {
     RemovePiece(core.saveData, static_cast<int>(core.saveData.Equip.size()) - 1);
   };
-  steps.tellRefused = [this](const wire::Row&) {
-    core.feedback.InfoShow(std::string(kPushFailed));
+  steps.tellRefused = [this](const wire::Row&, wire::Code why) {
+    core.feedback.InfoShow(why == wire::Code::kNotEnough ? "装备点数不足！"
+                                                         : std::string(kPushFailed));
   };
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     if (failure.MayHaveActed()) {

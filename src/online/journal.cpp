@@ -56,7 +56,7 @@ Journal::Journal(Core& core, Calls& calls, Account& account, std::string kind, S
 }
 
 void Journal::Begin(wire::Row entry, CallTexts texts) {
-  if (slots) entry.Put("hero", slots->HeroMark());
+  if (slots) entry.Put("hero", slots->MarkHero());
   const std::string key = entry.Text("key");
   if (std::ranges::none_of(Entries(), [&](const wire::Row& it) { return it.Text("key") == key; }))
     entry.Put("moves", "1");
@@ -65,7 +65,7 @@ void Journal::Begin(wire::Row entry, CallTexts texts) {
     core.feedback.MessageShow("<color=red>交易未能记下</color>，请检查存储空间");
     return core.feedback.InfoShow("交易未能记下，请检查存储空间！");
   }
-  Send(entry, texts);
+  TakeAsideAndSend(entry, texts);
 }
 
 void Journal::Resume(CallTexts texts) {
@@ -75,11 +75,11 @@ void Journal::Resume(CallTexts texts) {
     if (entry.Text("key").empty() || !steps.isWhole(entry)) {
       LogError("A {} kept on this device is damaged, and is dropped: {}", kind,
                wire::Write({entry}));
-      steps.tellRefused(entry);
+      steps.tellRefused(entry, wire::Code::kBadRequest);
       Drop(entry);
       continue;
     }
-    Send(entry, texts);
+    TakeAsideAndSend(entry, texts);
   }
 }
 
@@ -102,17 +102,23 @@ bool Journal::IsHeroGone(const std::string& owner) const {
   }
 }
 
-void Journal::Send(const wire::Row& entry, CallTexts texts) {
+void Journal::TakeAsideAndSend(const wire::Row& entry, CallTexts texts) {
+  if (underWay.contains(entry.Text("key")) || !TakeAside(entry)) return;
+  SendRequest(entry, texts);
+}
+
+// What the trade gives away leaves the slot before the request can be carried out, so that it is
+// never both in the slot and the backend's; a slot that cannot be written sends nothing.
+bool Journal::TakeAside(const wire::Row& entry) {
+  if (!steps.takeAside || IsNoted(entry, kAside) || !steps.takeAside(entry)) return true;
+  if (WriteNoted(entry, kAside)) return true;
+  steps.putBack(entry);
+  Forget(entry.Text("key"));
+  return false;
+}
+
+void Journal::SendRequest(const wire::Row& entry, CallTexts texts) {
   const std::string key = entry.Text("key");
-  if (underWay.contains(key)) return;
-  // What the trade gives away leaves the slot before the request can be carried out, so that it
-  // is never both in the slot and the backend's; a slot that cannot be written sends nothing.
-  if (steps.takeAside && !IsNoted(entry, kAside) && steps.takeAside(entry) &&
-      !WriteNoted(entry, kAside)) {
-    steps.putBack(entry);
-    Forget(key);
-    return;
-  }
   underWay.insert(key);
   const wire::Row change =
       steps.change && MovesRecord(entry) ? ChangeRow(steps.change(entry)) : wire::Row();
@@ -143,7 +149,12 @@ void Journal::Heard(const wire::Row& entry, const CloudError& outcome) {
     return;
   }
   if (outcome) {
-    steps.tellRefused(entry);
+    steps.tellRefused(entry, outcome->code);
+    // Another device has spent meanwhile: what the backend holds is learnt.
+    if (outcome->code == wire::Code::kNotEnough && steps.change) {
+      account.ReadBack(
+          steps.change(entry), [] {}, false);
+    }
     Drop(entry);
     underWay.erase(key);
     return;
@@ -243,7 +254,7 @@ bool Journal::IsNoted(const wire::Row& entry, std::string_view step) const {
 
 bool Journal::WriteNoted(const wire::Row& entry, std::string_view step) {
   if (!slots) return true;
-  slots->HeroMark();  // which stands first in the list
+  slots->MarkHero();  // which stands first in the list
   core.saveData.SaveName.push_back(Note(entry, step));
   if (slots->SaveInPlace()) return true;
   Unnote(entry, step);
@@ -311,6 +322,7 @@ void Journal::HoldPrices(const wire::Rows& entries) {
     const RecordChange price = steps.price(entry);
     held.wulin = Sum(held.wulin, price.wulin);
     held.point = Sum(held.point, price.point);
+    held.energy = Sum(held.energy, price.energy);
   }
   account.Hold(kind, held);
 }

@@ -41,8 +41,10 @@ struct TradeSteps {
   std::function<bool(const wire::Row& entry, std::function<void()> given)> give;
   /// Takes out again what `give` put in, when the slot could not be written.
   std::function<void(const wire::Row& entry)> takeBack = [](const wire::Row&) {};
-  /// Tells the player that the backend refused the request, or that the entry is damaged.
-  std::function<void(const wire::Row& entry)> tellRefused = [](const wire::Row&) {};
+  /// Tells the player that the backend refused the request, for that reason, or that the entry is
+  /// damaged (`wire::Code::kBadRequest`).
+  std::function<void(const wire::Row& entry, wire::Code why)> tellRefused = [](const wire::Row&,
+                                                                               wire::Code) {};
   /// Tells the player that the outcome is still to be learnt.
   std::function<void(const wire::Row& entry, const CloudFailure& failure)> tellOpen =
       [](const wire::Row&, const CloudFailure&) {};
@@ -77,7 +79,7 @@ class Journal {
   void Resume(CallTexts texts);
   /// Takes aside what the kept entry gives away, unless that is done, and sends its request,
   /// unless it is under way.
-  void Send(const wire::Row& entry, CallTexts texts);
+  void TakeAsideAndSend(const wire::Row& entry, CallTexts texts);
 
   /// Keeps the entry, which has a "key", in place of any with that key. Says whether it is kept.
   bool Keep(const wire::Row& entry);
@@ -93,6 +95,10 @@ class Journal {
   /// Whether this hero finishes the entry: it began with this hero, or with one who is in no
   /// slot any more, so that no trade is left without a hero.
   bool IsMine(const wire::Row& entry) const;
+  /// Takes out of the slot what the entry gives away, and writes the slot with it, once. Says
+  /// whether the trade may go on; one that may not is forgotten.
+  bool TakeAside(const wire::Row& entry);
+  void SendRequest(const wire::Row& entry, CallTexts texts);
   /// Whether the slot that the mark names is gone, or holds another hero.
   bool IsHeroGone(const std::string& owner) const;
   void Heard(const wire::Row& entry, const CloudError& outcome);

@@ -90,7 +90,9 @@ void Mailbox::DefineMarks() {
     letter.remove.SetEnabled(true);
     Open();
   };
-  steps.tellRefused = [this](const wire::Row&) { core.feedback.InfoShow("更新失败！"); };
+  steps.tellRefused = [this](const wire::Row&, wire::Code) {
+    core.feedback.InfoShow("更新失败！");
+  };
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     if (failure.MayHaveActed()) {
       calls.TellUnsure("网络中断，不知邮件是否已领取。再打开邮件即可知晓！");

@@ -18,7 +18,7 @@ Outbox::Outbox(Core& core, Calls& calls, Account& account)
     if (told) told.mapped().stored();
   };
   // A mail that the backend refuses would be refused again.
-  unsent.steps.tellRefused = [this](const wire::Row& kept) {
+  unsent.steps.tellRefused = [this](const wire::Row& kept, wire::Code) {
     const auto told = waiting.extract(kept.Text("key"));
     if (told && !told.mapped().refused.empty()) feedback.InfoShow(told.mapped().refused);
   };
@@ -43,7 +43,7 @@ void Outbox::Send(const std::string& key, CallTexts texts, std::function<void()>
   for (const wire::Row& kept : unsent.Entries()) {
     if (kept.Text("key") != key) continue;
     waiting[key] = {std::string(texts.toast), std::move(stored)};
-    unsent.Send(kept, {texts.busy, texts.prefix});
+    unsent.TakeAsideAndSend(kept, {texts.busy, texts.prefix});
   }
 }
 

@@ -121,8 +121,10 @@ void TreasureHouse::DefineExchanges() {
       core.feedback.InfoShow(fmt::format("{}+{}", currency->word, CountOf(offer, *currency)));
     }
   };
-  steps.tellRefused = [this](const wire::Row&) {
-    core.feedback.InfoShow(std::string(kPushFailed));
+  // Another device may have spent the coins meanwhile.
+  steps.tellRefused = [this](const wire::Row&, wire::Code why) {
+    core.feedback.InfoShow(why == wire::Code::kNotEnough ? "武林币不足！"
+                                                         : std::string(kPushFailed));
   };
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     if (failure.MayHaveActed()) calls.TellUnsure("网络中断，不知是否已兑换。再打开宝库即可知晓！");

@@ -171,6 +171,18 @@ class CustodyTest : public ::testing::Test {
              &GameTable::point, [this] { return ann->Game().account.Points(); }}};
   }
 
+  /// Lets both games go on side by side until nothing is under way: what each sent is under way
+  /// at the same moment, and so is all that follows it.
+  static void WaitTogether(Device& one, Device& other) {
+    for (int frame = 0; frame < 1000 && (one.network->IsBusy() || other.network->IsBusy());
+         ++frame) {
+      one->Wait(0.01);
+      other->Wait(0.01);
+    }
+    one->WaitForAnswers();
+    other->WaitForAnswers();
+  }
+
   /// Checks what the server and both slots hold after `sales` sales.
   void ExpectSums(int sales) {
     EXPECT_THAT(ann.SlotPieces("甲"), IsEmpty());
@@ -460,14 +472,7 @@ TEST_F(CustodyTest, TwoDevicesOfOneAccountTradingAtTheSameMomentBothCount) {
     const GameTable before = StoredRecordOf(*ann);
     for (int i : {0, 1}) trade.prepare(*devices[i], i);
     for (int i : {0, 1}) trade.tap(*devices[i], i);
-    // Both requests, and all that follows them, are under way at the same moment.
-    for (int frame = 0; frame < 1000 && (ann.network->IsBusy() || second.network->IsBusy());
-         ++frame) {
-      ann->Wait(0.01);
-      second->Wait(0.01);
-    }
-    ann->WaitForAnswers();
-    second->WaitForAnswers();
+    WaitTogether(ann, second);
     const GameTable after = StoredRecordOf(*ann);
     EXPECT_EQ(Amount(after.wulin), Amount(before.wulin) + trade.coins);
     EXPECT_EQ(Amount(after.trade), Amount(before.trade) + trade.trades);
@@ -786,6 +791,58 @@ TEST_F(CustodyTest, PreferencesCutShortAreKeptAsideAndWhatCanBeReadIsFinished) {
   EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
   EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1));
   EXPECT_THAT(ann.SlotPieces("甲"), IsEmpty());
+}
+
+// A game that stops at any write of a dungeon battle spends its energy once, pays what it won
+// once or not at all, and never pays without the energy spent.
+TEST_F(CustodyTest, ADungeonBattleStoppedAtAnyOfItsWritesCountsOnce) {
+  int pay = 0;  // of a victory, once one is paid
+  for (int nth = 1, reached = 1; nth <= reached; ++nth) {
+    SCOPED_TRACE(testing::Message() << "write " << nth);
+    const GameTable before = StoredRecordOf(*ann);
+    const std::size_t pieces = Pieces(*ann).size();
+    OpenFromMenu(*ann, "副本");
+    StopAtWrite(ann, nth);
+    ann->Tap("挑战", "一层");
+    WinTheBattle(*ann);
+    ann->Tap("确定");
+    ann->Tap("装备");
+    ann->Wait(1);
+    if (writes >= nth) reached = nth + 1;
+    isWriteDone = nullptr;
+    ann.Restart("甲");
+    OpenFromMenu(*ann, "副本");
+    const GameTable after = StoredRecordOf(*ann);
+    const int spent = Amount(before.energy) - Amount(after.energy);
+    const int paid = Amount(after.wulin) - Amount(before.wulin);
+    EXPECT_THAT(spent, testing::AnyOf(0, 3));
+    EXPECT_TRUE(paid == 0 || spent == 3) << paid;
+    if (pay == 0) pay = paid;
+    EXPECT_THAT(paid, testing::AnyOf(0, pay));
+    EXPECT_LE(Pieces(*ann).size(), pieces + (paid > 0 ? 1 : 0));
+    EXPECT_EQ(ann->Text("purse"), fmt::format("当前精力：{}/300", Amount(after.energy)));
+    ann->Tap("close");
+    if (HasFailure()) return;
+  }
+}
+
+// Of two devices that spend the last coins at the same moment, the server refuses the second
+// whole, and its player reads why.
+TEST_F(CustodyTest, OfTwoDevicesSpendingTheLastCoinsAtOnceOneIsRefused) {
+  Device second{server, 3, "ann"};
+  second.Restart();
+  server.Operate({"offers", "金疮药=6000"});
+  const auto goods = [](Device& device) { return device->GameCore().lookups.ItemNum("金疮药"); };
+  const int before = goods(ann) + goods(second);
+  for (Device* device : {&ann, &second}) OpenFromMenu(**device, "宝库");
+  for (Device* device : {&ann, &second}) (*device)->Tap("兑换", "金疮药");
+  WaitTogether(ann, second);
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), kPurse - 6000);
+  EXPECT_EQ(goods(ann) + goods(second), before + 1);
+  EXPECT_NE(ann->Sees("武林币不足！"), second->Sees("武林币不足！"));
+  for (Device* device : {&ann, &second}) {
+    EXPECT_EQ((*device)->Game().account.Coins(), kPurse - 6000);
+  }
 }
 
 }  // namespace
