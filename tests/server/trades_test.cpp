@@ -119,6 +119,23 @@ TEST_F(ServerTradesTest, ATradeMovesTheRecordWithItsRequestOrDoesNothingAtAll) {
   EXPECT_EQ(Try(bob, "create", {.table = "MyGameTable", .row = kChatLine, .change = fee}), 400);
 }
 
+// Changes of one record at the same moment, each under its own key, all count.
+TEST_F(ServerTradesTest, ChangesOfOneRecordAtTheSameMomentAllCount) {
+  Create(bob, "GameTable", {{"wulin", "0"}});
+  std::deque<HttpLine> lines;
+  for (int i = 0; i < 20; ++i) lines.emplace_back(server.Address()).token = bob.token;
+  int key = 0;
+  for (HttpLine& line : lines) {
+    line.Send("/api/update", wire::Write(Request{.table = "GameTable",
+                                                 .key = fmt::format("at once {}", ++key),
+                                                 .change = {{"wulin", 5}, {"energy", 1}}}));
+  }
+  for (HttpLine& line : lines) EXPECT_TRUE(line.Receive().IsGood());
+  const Row record = bob.Call("query", {.table = "GameTable"}).at(0);
+  EXPECT_EQ(record.Text("wulin"), "100");
+  EXPECT_EQ(record.Text("energy"), "20");
+}
+
 // A game may ask again about a trade after any time away; other keys need only outlive a resend.
 TEST_F(ServerTradesTest, ATradesKeysOutliveAWeekAndOthersDoNot) {
   const Request buy = {
