@@ -68,10 +68,12 @@ class Account {
       std::function<void()> stored = [] {}, Calls::Failed failed = {});
 
   std::string Name() const { return user.username.value_or(""); }
-  /// The coins, points and energy that can be spent: those of trades under way are held aside.
+  /// The coins, points, energy and daily trades that can be spent: those of trades under way are
+  /// held aside.
   int Coins() const { return std::max(Amount(userother.wulin) - Held(&RecordChange::wulin), 0); }
   int Points() const { return std::max(Amount(userother.point) - Held(&RecordChange::point), 0); }
   int Energy() const { return std::max(Amount(userother.energy) - Held(&RecordChange::energy), 0); }
+  int Trades() const { return std::max(Amount(userother.trade) - Held(&RecordChange::trade), 0); }
   /// Holds aside what the trades that `kind` keeps may take, in place of what it held before.
   void Hold(const std::string& kind, const RecordChange& held) { holds[kind] = held; }
   /// The label that every place to spend coins has.

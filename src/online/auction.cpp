@@ -107,7 +107,7 @@ void Auction::OpenDeal(const Equip& piece, std::string terms, bool isListing) {
 }
 
 bool Auction::HasTradesLeft() {
-  const bool some = Amount(account.userother.trade) > 0;
+  const bool some = account.Trades() > 0;
   if (!some) core.feedback.InfoShow("已达到今日的交易上限！");
   return some;
 }
@@ -172,7 +172,7 @@ void Auction::DefineListings() {
     return KeptPiece(entry) && Amount(entry.Text("price")) > 0 && Amount(entry.Text("fee")) > 0;
   };
   steps.price = [](const wire::Row& entry) {
-    return RecordChange{.wulin = Amount(entry.Text("fee"))};
+    return RecordChange{.wulin = Amount(entry.Text("fee")), .trade = 1};
   };
   // The piece leaves the slot before the listing can exist, so that it is never in both.
   steps.takeAside = [this](const wire::Row& entry) {
@@ -247,7 +247,7 @@ void Auction::DefinePurchases() {
   TradeSteps& steps = purchases.steps;
   steps.isWhole = [](const wire::Row& entry) { return KeptListing(entry).has_value(); };
   steps.price = [](const wire::Row& entry) {
-    return RecordChange{.wulin = KeptListing(entry)->price};
+    return RecordChange{.wulin = KeptListing(entry)->price, .trade = 1};
   };
   // The purchase takes the buyer's price and a trade, as the seller's pay is stored with it.
   steps.change = [](const wire::Row& entry) {

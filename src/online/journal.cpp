@@ -323,6 +323,7 @@ void Journal::HoldPrices(const wire::Rows& entries) {
     held.wulin = Sum(held.wulin, price.wulin);
     held.point = Sum(held.point, price.point);
     held.energy = Sum(held.energy, price.energy);
+    held.trade = Sum(held.trade, price.trade);
   }
   account.Hold(kind, held);
 }

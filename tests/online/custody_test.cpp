@@ -845,5 +845,34 @@ TEST_F(CustodyTest, OfTwoDevicesSpendingTheLastCoinsAtOnceOneIsRefused) {
   }
 }
 
+// A daily trade under way is held as its price is: with one left, a listing still unsure leaves
+// none for another.
+TEST_F(CustodyTest, ATradeUnderWayHoldsItsDailyTrade) {
+  const Equip piece = Find();
+  const Equip other = Find();
+  RecordOf(*ann).trade = "1";
+  StoreRecord(*ann);
+  OpenFromMenu(*ann, "拍卖行");
+  ann->Tap("出售装备");
+  ann->Tap(piece.Name);
+  ann->Type("price", std::to_string(kPrice));
+  ann.network->connected = false;
+  TapAndWait(*ann, "上架");
+  ASSERT_THAT(ann->Screen(), Shows("不知是否已上架"));
+  ann.network->connected = true;
+  ann->Tap(other.Name);
+  ann->Type("price", std::to_string(kPrice));
+  TapAndWait(*ann, "上架");
+  EXPECT_THAT(ann->Screen(), Shows("已达到今日的交易上限！"));
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), IsEmpty());
+  ann->Tap("取消");
+  ann->Tap("close");
+  OpenFromMenu(*ann, "拍卖行");
+  EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1));
+  EXPECT_EQ(StoredRecordOf(*ann).trade, "0");
+  EXPECT_TRUE(Holds(Pieces(*ann), other));
+}
+
 }  // namespace
 }  // namespace vantrell
