@@ -122,15 +122,7 @@ void Journal::SendRequest(const wire::Row& entry, CallTexts texts) {
   underWay.insert(key);
   const wire::Row change =
       steps.change && MovesRecord(entry) ? ChangeRow(steps.change(entry)) : wire::Row();
-  const std::string asker = account.Name();
-  const auto heard = [this, entry, asker](const CloudError& outcome) {
-    // An answer for an account that has signed out since is that account's to ask again.
-    if (account.Name() != asker) {
-      underWay.erase(entry.Text("key"));
-      return;
-    }
-    Heard(entry, outcome);
-  };
+  const auto heard = [this, entry](const CloudError& outcome) { Heard(entry, outcome); };
   steps.send(entry, key, change,
              calls.Await(
                  texts, [heard] { heard(std::nullopt); },
