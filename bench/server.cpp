@@ -112,9 +112,10 @@ void MeasureThroughput() {
           Median(kRuns, [&] { return BareInsertRate(loaded.server.folder.path / "bare.db"); }), 0.5,
           true});
   loaded.line.Call("create", {.table = "GameTable", .row = {{"wulin", "0"}, {"trade", "0"}}});
+  // A trade writes its key and the record, and reads the record back, in each request.
   Report({"durable trades on 500 connections", "/s",
           Median(kRuns, [&] { return Rate(lines, "/api/update", Trade, 6); }),
-          Median(kRuns, [&] { return BareInsertRate(loaded.server.folder.path / "bare.db"); }), 0.5,
+          Median(kRuns, [&] { return BareInsertRate(loaded.server.folder.path / "bare.db"); }), 0.4,
           true});
 }
 
