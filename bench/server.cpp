@@ -94,6 +94,14 @@ double BareInsertRate(const Path& file) {
   return kInserts / milliseconds * 1000;
 }
 
+/// A change of coins with a key of its own, as the game sends a trade's.
+std::string Trade() {
+  static int count = 0;
+  return wire::Write(wire::Request{.table = "GameTable",
+                                   .key = fmt::format("trade {}", ++count),
+                                   .change = {{"wulin", 1}, {"trade", 1}}});
+}
+
 void MeasureThroughput() {
   Loaded loaded;
   auto lines = loaded.Connect(kConnections);
@@ -103,6 +111,12 @@ void MeasureThroughput() {
   Report({"durable creates on 500 connections", "/s",
           Median(kRuns, [&] { return Rate(lines, "/api/create", Post, 6); }),
           Median(kRuns, [&] { return BareInsertRate(loaded.server.folder.path / "bare.db"); }), 0.5,
+          true});
+  loaded.line.Call("create", {.table = "GameTable", .row = {{"wulin", "0"}, {"trade", "0"}}});
+  // A trade writes its key and the record, and reads the record back, in each request.
+  Report({"durable trades on 500 connections", "/s",
+          Median(kRuns, [&] { return Rate(lines, "/api/update", Trade, 6); }),
+          Median(kRuns, [&] { return BareInsertRate(loaded.server.folder.path / "bare.db"); }), 0.4,
           true});
 }
 

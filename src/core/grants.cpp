@@ -74,9 +74,10 @@ void Grants::AddSkill(std::string_view name) {
   feedback.MessageShow("武功：" + coloured + "已学会");
 }
 
-void Grants::AddEquip(std::string_view name, std::string_view rarity) {
+int Grants::AddEquip(std::string_view name, std::string_view rarity) {
   feedback.OnProcess("装备生成中", kEquipSeconds);
-  equipWanted.Emit(std::string(name), std::string(rarity));
+  equipWanted.Emit(std::string(name), std::string(rarity), ++wanted);
+  return wanted;
 }
 
 }  // namespace vantrell

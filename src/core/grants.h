@@ -26,16 +26,18 @@ class Grants {
   void AddFeeling(std::string_view name, int n);
   void AddBook(std::string_view name);
   void AddSkill(std::string_view name);
-  /// The piece is generated and arrives `kEquipSeconds` later.
-  void AddEquip(std::string_view name, std::string_view rarity);
+  /// The piece is generated and arrives `kEquipSeconds` later. Gives the number that
+  /// `equipGiven` tells it by, which no other piece has.
+  int AddEquip(std::string_view name, std::string_view rarity);
 
-  Signal<std::string, std::string> equipWanted;  // name, rarity
-  Signal<> equipGiven;                           // a wanted piece has arrived
+  Signal<std::string, std::string, int> equipWanted;  // name, rarity, number
+  Signal<int> equipGiven;  // a piece has arrived: its number, or 0 for one not wanted here
 
  private:
   const GameData& gameData;
   SaveData& saveData;
   Feedback& feedback;
+  int wanted = 0;  // pieces asked for
 };
 
 }  // namespace vantrell

@@ -56,12 +56,17 @@ bool SaveSlots::SaveGame(std::string_view slot) {
 
 bool SaveSlots::SaveInPlace() { return IsSlotName(playing) && Write(playing); }
 
-std::string SaveSlots::HeroMark() {
+std::string SaveSlots::HeroMark() const {
+  const std::vector<std::string>& marks = core.saveData.SaveName;
+  return marks.empty() ? "" : HeroMarkOf(playing, marks.front());
+}
+
+std::string SaveSlots::MarkHero() {
   if (core.saveData.SaveName.empty()) {
     DrawMark();
     SaveInPlace();  // before anything is kept under it
   }
-  return HeroMarkOf(playing, core.saveData.SaveName.front());
+  return HeroMark();
 }
 
 void SaveSlots::DrawMark() {

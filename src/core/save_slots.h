@@ -60,7 +60,10 @@ class SaveSlots {
   /// Says whether it was written.
   bool SaveInPlace();
   /// Tells this hero in this slot from any other, for what the device keeps beside the slots.
-  std::string HeroMark();
+  /// Empty until `MarkHero` has drawn the hero's mark.
+  std::string HeroMark() const;
+  /// Draws the hero's mark, unless it has one, and writes the slot with it. Gives `HeroMark`.
+  std::string MarkHero();
 
   Signal<> uploadWanted;  // of the chosen slot
   /// Whether a trade that the device keeps is still to be finished by that hero (`HeroMark`).

@@ -7,9 +7,10 @@
 namespace vantrell {
 
 void GameManager::ConnectFeatures() {
-  core.grants.equipWanted.Connect([this](const std::string& name, const std::string& rarity) {
-    generator.Start(name, rarity, Grants::kEquipSeconds);
-  });
+  core.grants.equipWanted.Connect(
+      [this](const std::string& name, const std::string& rarity, int number) {
+        generator.Start(name, rarity, Grants::kEquipSeconds, number);
+      });
   travel.personViewed.Connect([this](const std::string& name) { npcCard.NpcDescription(name); });
   travel.personChosen.Connect([this](const std::string& name) { interaction.NpcInterect(name); });
 #ifdef VANTRELL_DEVELOPER_TOOLS

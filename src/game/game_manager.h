@@ -117,7 +117,7 @@ class GameManager : public Scene {
   Mailbox mailbox{core, calls, account};
   NoticeBoard noticeBoard{core, calls, account};
   TreasureHouse treasureHouse{core, calls, account, saves};
-  Dungeon dungeon{core, account, battle, rewards, saves};
+  Dungeon dungeon{core, calls, account, battle, rewards, saves};
   GearExchange gearExchange{core, calls, account, saves};
   FameExchange fameExchange{core};
   HouseSpots houseSpots{core};

@@ -24,11 +24,12 @@ void PieceCard::Present(const Equip& piece) {
 EquipmentGenerator::EquipmentGenerator(Core& core)
     : core(core), ShowCard(core.screen, "inventory/NewPiece") {}
 
-void EquipmentGenerator::Start(std::string name, std::string rarity, float seconds) {
-  routines.Start(CreateEquipment(std::move(name), std::move(rarity), seconds));
+void EquipmentGenerator::Start(std::string name, std::string rarity, float seconds, int number) {
+  routines.Start(CreateEquipment(std::move(name), std::move(rarity), seconds, number));
 }
 
-Routine EquipmentGenerator::CreateEquipment(std::string name, std::string rarity, float seconds) {
+Routine EquipmentGenerator::CreateEquipment(std::string name, std::string rarity, float seconds,
+                                            int number) {
   co_await Seconds(seconds);
   const Equip* pattern = FindLast(core.gameData.Equip, name);
   if (!pattern || !CanGenerate(*pattern)) {
@@ -38,7 +39,7 @@ Routine EquipmentGenerator::CreateEquipment(std::string name, std::string rarity
   core.saveData.Equip.push_back(GeneratePiece(*pattern, rarity, kTimed, core.draws));
   ShowCard.card.Present(core.saveData.Equip.back());
   ShowCard.Raise();
-  core.grants.equipGiven.Emit();
+  core.grants.equipGiven.Emit(number);
 }
 
 }  // namespace vantrell

@@ -27,11 +27,12 @@ class EquipmentGenerator {
  public:
   explicit EquipmentGenerator(Core& core);
 
-  /// Gives the hero a piece of that template and rarity once `seconds` have passed.
-  void Start(std::string name, std::string rarity, float seconds);
+  /// Gives the hero a piece of that template and rarity once `seconds` have passed, and tells
+  /// it by `number` (`Grants::equipGiven`).
+  void Start(std::string name, std::string rarity, float seconds, int number = 0);
 
  private:
-  Routine CreateEquipment(std::string name, std::string rarity, float seconds);
+  Routine CreateEquipment(std::string name, std::string rarity, float seconds, int number);
 
   Core& core;
   NewPiecePanel ShowCard;

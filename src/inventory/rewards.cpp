@@ -83,7 +83,11 @@ void RewardGrid::GiveReward(const Reward& reward) {
   Grants& grants = core.grants;
   switch (reward.kind) {
     case kRewardItem: return grants.AddItem(reward.name, reward.num);
-    case kRewardEquip: return grants.AddEquip(reward.name, reward.rarity);
+    case kRewardEquip: {
+      const int number = grants.AddEquip(reward.name, reward.rarity);
+      if (pieceAsked) pieceAsked(number);
+      return;
+    }
     case kRewardBook: return grants.AddBook(reward.name);
     case kRewardMoney: return grants.AddMoney(reward.num);
     case kRewardFame: return grants.AddFame(reward.num);
@@ -97,8 +101,9 @@ Rewards::Rewards(Core& core) : core(core), PanelReward(core) {
   PanelReward.cards.claimed.Connect([this] { OfferWayOut(); });
 }
 
-void Rewards::Show(const std::vector<Reward>& rewards) {
+void Rewards::Show(const std::vector<Reward>& rewards, std::function<void(int number)> pieceAsked) {
   PanelReward.cards.Clear();
+  PanelReward.cards.pieceAsked = std::move(pieceAsked);
   for (const Reward& reward : rewards) PanelReward.cards.CreateReward(reward);
   OfferWayOut();
   PanelReward.Raise();

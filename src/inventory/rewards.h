@@ -32,6 +32,8 @@ class RewardGrid : public ui::Rows<RewardCard> {
 
   /// After a card has been granted and has left the grid.
   Signal<> claimed;
+  /// Takes the number of each piece that a card of this set asks for (`Grants::equipGiven`).
+  std::function<void(int number)> pieceAsked;
 
  private:
   void GiveReward(const Reward& reward);
@@ -51,8 +53,9 @@ class Rewards {
  public:
   explicit Rewards(Core& core);
 
-  /// Shows a new set of cards; whatever was left of the last is lost.
-  void Show(const std::vector<Reward>& rewards);
+  /// Shows a new set of cards; whatever was left of the last is lost. `pieceAsked` takes the
+  /// number of each piece that a card of them asks for.
+  void Show(const std::vector<Reward>& rewards, std::function<void(int number)> pieceAsked = {});
   /// Shows the rewards of the mission at that index of the save.
   void MissionReward(int index);
   bool IsShown() const { return PanelReward.IsShown(); }

@@ -50,18 +50,21 @@ void Apply(const RecordChange& change, GameTable& record) {
   AddScore(record, change.score);
 }
 
-/// A row that holds only the columns that the change touches, as they are in `record`.
-GameTable Touched(const RecordChange& change, const GameTable& record) {
-  GameTable sent;
-  sent.score.reset();
-  for (const Count& count : kCounts) {
-    if (change.*count.amount != 0) sent.*count.column = record.*count.column;
-  }
-  if (!change.score.empty()) sent.score = record.score;
-  return sent;
-}
-
 }  // namespace
+
+wire::Row ChangeRow(const RecordChange& change) {
+  static constexpr std::pair<const char*, int RecordChange::*> kNames[] = {
+      {"wulin", &RecordChange::wulin},
+      {"trade", &RecordChange::trade},
+      {"point", &RecordChange::point},
+      {"energy", &RecordChange::energy}};
+  wire::Row row;
+  for (const auto& [name, amount] : kNames) {
+    if (change.*amount != 0) row.Put(name, change.*amount);
+  }
+  if (!change.score.empty()) row.Put("score", change.score);
+  return row;
+}
 
 int Amount(const CloudText& column) { return ParseInt(column.value_or("")).value_or(0); }
 
@@ -99,18 +102,14 @@ bool Account::RequireRecord() {
   return false;
 }
 
-void Account::ChangeRecord(RecordChange change, std::string key, std::function<void()> stored,
-                           std::function<void()> failed) {
-  Apply(change, userother);
-  Queue({std::move(change), std::move(key), true, kPushFailed,
-         [stored = std::move(stored), failed = std::move(failed)](const CloudError& outcome) {
-           outcome ? failed() : stored();
-         }});
-}
-
 void Account::ChangeKept(RecordChange change, std::string key, Cloud::Done heard,
                          std::string_view toast) {
-  Queue({std::move(change), std::move(key), false, toast, std::move(heard)});
+  Queue({std::move(change), std::move(key), true, true, toast, std::move(heard)});
+}
+
+void Account::ReadBack(RecordChange change, std::function<void()> read, bool made) {
+  Queue({std::move(change), "", false, made, "",
+         [read = std::move(read)](const CloudError&) { read(); }});
 }
 
 void Account::Queue(Pending change) {
@@ -125,79 +124,64 @@ int Account::Held(int RecordChange::*column) const {
 }
 
 void Account::SendChange() {
+  if (!changes.front().isSent) return ReadChange();
   const int asked = session;
-  const std::string_view toast = changes.front().toast;
-  const auto failed = [this, asked](const CloudFailure& failure) {
-    if (asked == session) ChangeDone(failure, nullptr);
-  };
-  calls.Query<GameTable>(
-      OwnRow(), {.prefix = kQueryFailed, .toast = toast},
-      [this, asked, toast, failed](const auto& rows) {
-        if (asked != session) return;
-        if (rows.empty()) {
-          if (!toast.empty()) core.feedback.InfoShow(std::string(toast));
-          return ChangeDone(
-              CloudFailure{wire::Code::kNotFound, "code 404: the account has no record"}, nullptr);
-        }
-        const GameTable read = rows.front();
-        GameTable changed = read;
-        Apply(changes.front().change, changed);
-        const auto repeated = std::make_shared<bool>(false);  // an earlier try was carried out
-        // A change sent again is not carried out again, so what the record holds after it is
-        // read, not worked out. Where that read fails, the record is as this request found it
-        // when an earlier try had been carried out, and else as this one left it.
-        const auto sent = [this, asked, read, changed, repeated] {
-          if (asked != session) return;
-          const GameTable known = *repeated ? read : changed;
-          calls.Query<GameTable>(
-              OwnRow(), {.prefix = kQueryFailed},
-              [this, asked, known](const auto& stored) {
-                if (asked == session)
-                  ChangeDone(std::nullopt, stored.empty() ? &known : &stored.front());
-              },
-              [this, asked, known](const CloudFailure&) {
-                if (asked == session) ChangeDone(std::nullopt, &known);
-              });
-        };
-        const auto answered =
-            [await = calls.Await({.prefix = kUpdateFailed, .toast = toast}, sent, failed),
-             repeated](CloudError error) {
-              // A change's key is used by that change alone, and the backend keeps a key only with
-              // the change that it carried out. A change sent again after its answer was lost holds
-              // the columns as they are now, the first try in them, so the backend takes it for
-              // another request under that key: which says that the first try was carried out.
-              if (error && error->code == wire::Code::kKeyReused) {
-                error.reset();
-                *repeated = true;
-              }
-              await(error);
-            };
-        calls.cloud.Update(GameTable::TABLENAME, changed.objectId.value_or(""),
-                           Touched(changes.front().change, changed), answered, changes.front().key);
+  const Pending& next = changes.front();
+  const auto await = calls.Await(
+      {.prefix = kUpdateFailed, .toast = next.toast},
+      [this, asked](const GameTable& stored) {
+        if (asked == session) ChangeDone(std::nullopt, &stored);
       },
-      failed);
+      [this, asked](const CloudFailure& failure) {
+        if (asked != session) return;
+        if (failure.code != wire::Code::kNotEnough) return ChangeDone(failure, nullptr);
+        // Another device has spent meanwhile: what the backend holds is learnt.
+        calls.Query<GameTable>(
+            OwnRow(), {.prefix = kQueryFailed},
+            [this, asked, failure](const auto& stored) {
+              if (asked == session) ChangeDone(failure, stored.empty() ? nullptr : &stored.front());
+            },
+            [this, asked, failure](const CloudFailure&) {
+              if (asked == session) ChangeDone(failure, nullptr);
+            });
+      });
+  calls.cloud.ChangeRecord(ChangeRow(next.change), next.key,
+                           [this, asked, await](const GameTable& stored, const CloudError& error) {
+                             // A key kept from before changes were sent as changes came with the
+                             // columns as they were then: the backend takes it for another request,
+                             // which says that it was carried out.
+                             if (error && error->code == wire::Code::kKeyReused) {
+                               if (asked == session) ReadChange();
+                               return;
+                             }
+                             await(stored, error);
+                           });
+}
+
+void Account::ReadChange() {
+  const int asked = session;
+  calls.Query<GameTable>(
+      OwnRow(), {.prefix = kQueryFailed},
+      [this, asked](const auto& stored) {
+        if (asked == session) ChangeDone(std::nullopt, stored.empty() ? nullptr : &stored.front());
+      },
+      [this, asked](const CloudFailure&) {
+        if (asked == session) ChangeDone(std::nullopt, nullptr);
+      });
 }
 
 void Account::ChangeDone(const CloudError& outcome, const GameTable* record) {
   const Pending done = std::move(changes.front());
   changes.pop_front();
+  // The backend has the change, but the record could not be read after it: it is shown as it
+  // would be, until the next read.
+  if (!outcome && !record && done.isMade) Apply(done.change, userother);
   if (record) {
-    const GameTable& row = *record;
-    // The record as the backend has it now, with the changes that are still to reach it and are
-    // shown meanwhile.
+    // The record as the backend has it now, in the columns that the change touches.
     for (const Count& count : kCounts) {
-      if (done.change.*count.amount == 0) continue;
-      userother.*count.column = row.*count.column;
-      for (const Pending& later : changes) {
-        if (later.isShown) AddCount(userother.*count.column, later.change.*count.amount);
-      }
+      if (done.change.*count.amount != 0) userother.*count.column = record->*count.column;
     }
-    if (!done.change.score.empty()) {
-      userother.score = row.score;
-      for (const Pending& later : changes) {
-        if (later.isShown) AddScore(userother, later.change.score);
-      }
-    }
+    if (!done.change.score.empty()) userother.score = record->score;
   }
   if (!changes.empty()) SendChange();
   done.heard(outcome);

@@ -33,6 +33,9 @@ struct RecordChange {
   std::string score;  // unless the list has it already
 };
 
+/// The change as a request carries it, for the backend to add to the record that it holds.
+wire::Row ChangeRow(const RecordChange& change);
+
 /// Who is signed in, and that account's record of currencies. Both last as long as the scene,
 /// unless the backend ends the session first.
 class Account {
@@ -51,26 +54,27 @@ class Account {
   /// for it again when it has failed to.
   bool RequireRecord();
 
-  /// Makes the change at once to `userother`, and then to the record as the backend has it, so
-  /// that what another device did stands; only the columns that it changes are sent. Changes go
-  /// one at a time. A change sent again under its `key` counts once. `stored` runs once the
-  /// backend has it, and `failed` when it may not.
-  void ChangeRecord(
-      RecordChange change, std::string key, std::function<void()> stored = [] {},
-      std::function<void()> failed = [] {});
-  /// The change of a kept trade, whose journal holds its price meanwhile: `userother` takes it
+  /// The change of a kept trade, whose journal holds its price meanwhile, sent under its `key` for
+  /// the backend to add to the record that it holds, so that what another device did stands.
+  /// Changes go one at a time, and one sent again under its key counts once. `userother` takes it
   /// only from the record as the backend has it once it is there. `heard` takes the outcome, a
   /// failure that leaves it open where it may have been carried out. `toast` is said on failure.
   void ChangeKept(RecordChange change, std::string key, Cloud::Done heard,
                   std::string_view toast = kPushFailed);
+  /// For a trade whose own request made the change, or was refused it (not `made`): `userother`
+  /// takes the columns that it touches from the record as the backend has it now. `read` runs
+  /// then.
+  void ReadBack(RecordChange change, std::function<void()> read, bool made = true);
   /// Sends the whole user row.
   void UpdateUser(
       std::function<void()> stored = [] {}, Calls::Failed failed = {});
 
   std::string Name() const { return user.username.value_or(""); }
-  /// The coins and points that can be spent: those of trades under way are held aside.
+  /// The coins, points, energy and daily trades that can be spent: those of trades under way are
+  /// held aside.
   int Coins() const { return std::max(Amount(userother.wulin) - Held(&RecordChange::wulin), 0); }
   int Points() const { return std::max(Amount(userother.point) - Held(&RecordChange::point), 0); }
+  int Energy() const { return std::max(Amount(userother.energy) - Held(&RecordChange::energy), 0); }
   /// The same for the trades left today.
   int Trades() const { return std::max(Amount(userother.trade) - Held(&RecordChange::trade), 0); }
   /// Holds aside what the trades that `kind` keeps may take, in place of what it held before.
@@ -90,7 +94,8 @@ class Account {
   struct Pending {
     RecordChange change;
     std::string key;
-    bool isShown;  // in `userother` from the start
+    bool isSent;  // as a request of its own, else only read back
+    bool isMade;  // by the backend, unless it refused it
     std::string_view toast;
     Cloud::Done heard;
   };
@@ -104,6 +109,7 @@ class Account {
   void AdoptRecord(GameTable row);
   void RenewIfDue();
   void SendChange();
+  void ReadChange();
   /// Ends the change under way, learning from `record` what the backend holds, and sends the
   /// next.
   void ChangeDone(const CloudError& outcome, const GameTable* record);

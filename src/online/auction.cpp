@@ -186,48 +186,48 @@ void Auction::DefineListings() {
   };
   // The piece leaves the slot before the listing can exist, so that it is never in both. One
   // chosen in this game is the one that goes, not an equal one.
-  steps.holdAside = [this](const wire::Row& entry) {
+  steps.takeAside = [this](const wire::Row& entry) {
     const auto tag = chosen.find(entry.Text("key"));
     const int index =
         tag == chosen.end() ? FindPiece(*KeptPiece(entry)) : FindTagged(core.saveData, tag->second);
-    if (index < 0) return;
+    if (index < 0) return false;
     RemovePiece(core.saveData, index);
-    saves.SaveInPlace();
     RefreshSellList();
+    return true;
   };
-  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
-    calls.cloud.Create(
-        TradeTable::TABLENAME, WriteListing(*KeptPiece(entry), account.Name(), entry.Text("price")),
-        [heard](const std::string&, const CloudError& error) { heard(error); }, key);
-  };
-  // The record changes only once the row is stored: a listing that fails costs nothing.
-  steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
-    if (!saves.SaveInPlace()) return stored(false);
-    const int fee = Amount(entry.Text("fee"));
-    const auto changed = [this, stored, fee, key = entry.Text("key")](const CloudError& outcome) {
-      stored(!outcome);
-      if (outcome) return;
-      chosen.erase(key);
-      core.feedback.InfoShow(fmt::format("扣除手续费{}", fee));
-      core.feedback.InfoShow("上架成功！");
-      RefreshSellList();
-      deal.Hide();
-      ShowCoins();
-    };
-    account.ChangeKept({.wulin = -fee, .trade = -1, .score = entry.Text("score")}, RecordKey(entry),
-                       changed);
-  };
-  steps.giveBack = [this](const wire::Row& entry) {
+  steps.putBack = [this](const wire::Row& entry) {
     const std::optional<Equip> piece = KeptPiece(entry);
-    if (!piece) return;
-    core.feedback.InfoShow("上架失败！");
     // It comes back with its tag, for a dialog still open on it.
     const auto tag = chosen.extract(entry.Text("key"));
-    if (tag ? FindTagged(core.saveData, tag.mapped()) >= 0 : FindPiece(*piece) >= 0) return;
+    if (!piece) return;
+    // An earlier game's entry, which noted nothing, may not have taken its piece.
+    const bool held = tag ? FindTagged(core.saveData, tag.mapped()) >= 0 : FindPiece(*piece) >= 0;
+    if (!MovesRecord(entry) && held) return;
     core.saveData.Equip.push_back(*piece);
     if (tag) core.saveData.Equip.back().tag = tag.mapped();
-    saves.SaveInPlace();
     RefreshSellList();
+  };
+  // The listing takes its fee and a trade, and records the piece's score, as it is stored.
+  steps.change = [](const wire::Row& entry) {
+    return RecordChange{
+        .wulin = -Amount(entry.Text("fee")), .trade = -1, .score = entry.Text("score")};
+  };
+  steps.send = [this](const wire::Row& entry, const std::string& key, const wire::Row& change,
+                      Cloud::Done heard) {
+    calls.cloud.Create(
+        TradeTable::TABLENAME, WriteListing(*KeptPiece(entry), account.Name(), entry.Text("price")),
+        [heard](const std::string&, const CloudError& error) { heard(error); }, key, change);
+  };
+  steps.tellDone = [this](const wire::Row& entry) {
+    chosen.erase(entry.Text("key"));
+    core.feedback.InfoShow(fmt::format("扣除手续费{}", Amount(entry.Text("fee"))));
+    core.feedback.InfoShow("上架成功！");
+    RefreshSellList();
+    deal.Hide();
+    ShowCoins();
+  };
+  steps.tellRefused = [this](const wire::Row&, wire::Code) {
+    core.feedback.InfoShow("上架失败！");
   };
   // An ended session has a word of its own for the player.
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
@@ -268,30 +268,37 @@ void Auction::DefinePurchases() {
   steps.price = [](const wire::Row& entry) {
     return RecordChange{.wulin = KeptListing(entry)->price, .trade = 1};
   };
-  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
-    calls.cloud.Delete(TradeTable::TABLENAME, entry.Text("objectId"), heard, key);
+  // The purchase takes the buyer's price and a trade, as the seller's pay is stored with it.
+  steps.change = [](const wire::Row& entry) {
+    return RecordChange{.wulin = -KeptListing(entry)->price, .trade = -1};
   };
-  // The piece reaches the slot, and the seller's pay the device, before the price is paid.
-  steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
+  steps.send = [this](const wire::Row& entry, const std::string& key, const wire::Row& change,
+                      Cloud::Done heard) {
+    calls.cloud.Delete(TradeTable::TABLENAME, entry.Text("objectId"), heard, key, change);
+  };
+  // The piece reaches the slot before the purchase is forgotten, once.
+  steps.give = [this](const wire::Row& entry, const std::function<void()>& given) {
+    core.saveData.Equip.push_back(KeptListing(entry)->piece);
+    given();
+    return true;
+  };
+  steps.takeBack = [this](const wire::Row&) {
+    RemovePiece(core.saveData, static_cast<int>(core.saveData.Equip.size()) - 1);
+  };
+  steps.tellDone = [this](const wire::Row& entry) {
     const Listing listing = *KeptListing(entry);
-    if (FindPiece(listing.piece) < 0) core.saveData.Equip.push_back(listing.piece);
-    if (!saves.SaveInPlace()) return stored(false);
-    const std::string mail = "sale " + listing.id;
-    outbox.Keep(SaleMail(listing, entry.Text("sold")), mail);
-    const auto paid = [this, stored, listing, mail](const CloudError& outcome) {
-      stored(!outcome);
-      if (outcome) return;
-      ShowCoins();
-      deal.Hide();
-      core.feedback.InfoShow(fmt::format("购买成功，扣除{}武林币！", listing.price));
-      outbox.Send(mail, {"更新购买信息中", kSaveFailed, "更新失败！"}, [this] {
-        core.feedback.InfoShow("更新成功！");
-        CloudTradeOpen(false);
-      });
-    };
-    account.ChangeKept({.wulin = -listing.price, .trade = -1}, RecordKey(entry), paid);
+    ShowCoins();
+    deal.Hide();
+    core.feedback.InfoShow(fmt::format("购买成功，扣除{}武林币！", listing.price));
+    outbox.Keep(SaleMail(listing, entry.Text("sold")), "sale " + listing.id);
+    outbox.Send("sale " + listing.id, {"更新购买信息中", kSaveFailed, "更新失败！"}, [this] {
+      core.feedback.InfoShow("更新成功！");
+      CloudTradeOpen(false);
+    });
   };
-  steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow("购买失败！"); };
+  steps.tellRefused = [this](const wire::Row&, wire::Code) {
+    core.feedback.InfoShow("购买失败！");
+  };
   // As a listing has; the price stays out of reach meanwhile.
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     deal.Hide();

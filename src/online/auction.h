@@ -90,8 +90,8 @@ class Auction {
   const NetworkTime& networkTime;
   SaveSlots& saves;
   Outbox outbox{core, calls, account};
-  Journal listings{core.platform, calls, account, "listing", [this] { return saves.HeroMark(); }};
-  Journal purchases{core.platform, calls, account, "purchase", [this] { return saves.HeroMark(); }};
+  Journal listings{core, calls, account, "listing", &saves};
+  Journal purchases{core, calls, account, "purchase", &saves};
   AuctionPanel PanelTrade;
   SellListPanel sellList;
   DealPanel deal;

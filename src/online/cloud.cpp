@@ -73,16 +73,27 @@ void Cloud::ResetPassword(const std::string& email, Done done) {
 }
 
 void Cloud::Create(const std::string& table, const CloudTable& row, Callback<std::string> callback,
-                   const std::string& key) {
-  Send("create", {.table = table, .key = KeyOr(key), .row = Written(row)},
+                   const std::string& key, const wire::Row& change) {
+  Send("create", {.table = table, .key = KeyOr(key), .row = Written(row), .change = change},
        WithResult(std::move(callback),
                   [](const wire::Row& made) { return made.Text("createdAt"); }));
 }
 
 void Cloud::Update(const std::string& table, const std::string& objectId, const CloudTable& row,
-                   Done done, const std::string& key) {
-  Send("update", {.table = table, .id = objectId, .key = KeyOr(key), .row = Written(row)},
+                   Done done, const std::string& key, const wire::Row& change) {
+  Send("update",
+       {.table = table, .id = objectId, .key = KeyOr(key), .row = Written(row), .change = change},
        WithoutResult(std::move(done)));
+}
+
+void Cloud::ChangeRecord(const wire::Row& change, const std::string& key,
+                         Callback<GameTable> callback) {
+  Send("update", {.table = GameTable::TABLENAME, .key = KeyOr(key), .change = change},
+       WithResult(std::move(callback), [](const wire::Row& stored) {
+         GameTable record;
+         record.readFields(stored);
+         return record;
+       }));
 }
 
 void Cloud::UpdateUser(const std::string& objectId, const GameUser& user,
@@ -93,8 +104,8 @@ void Cloud::UpdateUser(const std::string& objectId, const GameUser& user,
 }
 
 void Cloud::Delete(const std::string& table, const std::string& objectId, Done done,
-                   const std::string& key) {
-  Send("delete", {.table = table, .id = objectId, .key = KeyOr(key)},
+                   const std::string& key, const wire::Row& change) {
+  Send("delete", {.table = table, .id = objectId, .key = KeyOr(key), .change = change},
        WithoutResult(std::move(done)));
 }
 

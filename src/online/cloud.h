@@ -70,16 +70,21 @@ class Cloud {
   // Every change carries a key, its caller's or a new one: of an account's requests with one key,
   // only the first is carried out, and each later one gets its outcome.
 
+  // A trade's request may carry the `change` that it makes to the signed-in account's record,
+  // which the backend adds with it or refuses with it.
+
   /// Gives the creation time.
   void Create(const std::string& table, const CloudTable& row, Callback<std::string> callback,
-              const std::string& key = {});
+              const std::string& key = {}, const wire::Row& change = {});
   void Update(const std::string& table, const std::string& objectId, const CloudTable& row,
-              Done done, const std::string& key = {});
+              Done done, const std::string& key = {}, const wire::Row& change = {});
+  /// Adds the change to the account's record, and gives the record as the backend then holds it.
+  void ChangeRecord(const wire::Row& change, const std::string& key, Callback<GameTable> callback);
   void UpdateUser(const std::string& objectId, const GameUser& user,
                   const std::string& sessionToken, Done done);
   /// Fails when the row is gone already.
   void Delete(const std::string& table, const std::string& objectId, Done done,
-              const std::string& key = {});
+              const std::string& key = {}, const wire::Row& change = {});
   void Upload(const Path& file, Callback<CloudFile> callback);
 
  private:

@@ -57,8 +57,10 @@ std::vector<Reward> DrawDungeonCards(const GameData& catalogue, int tier, Draws&
   return cards;
 }
 
-Dungeon::Dungeon(Core& core, Account& account, Battle& battle, Rewards& rewards, SaveSlots& saves)
+Dungeon::Dungeon(Core& core, Calls& calls, Account& account, Battle& battle, Rewards& rewards,
+                 SaveSlots& saves)
     : core(core),
+      calls(calls),
       account(account),
       battle(battle),
       rewards(rewards),
@@ -67,11 +69,10 @@ Dungeon::Dungeon(Core& core, Account& account, Battle& battle, Rewards& rewards,
                  fmt::format("每战以一敌四，消耗{}点精力。副本里生死不论，挑战前请先存档。",
                              kEnergyPerBattle)) {
   battle.results.dungeonWon.Connect([this](DungeonVictory victory) { FubenReward(victory); });
+  DefinePayments();
   // What a victory won reaches the slot as it arrives.
-  core.grants.equipGiven.Connect([this] {
-    if (awaited == 0) return;
-    --awaited;
-    this->saves.SaveInPlace();
+  core.grants.equipGiven.Connect([this](int number) {
+    if (awaited.erase(number) > 0) this->saves.SaveInPlace();
   });
 }
 
@@ -81,6 +82,7 @@ void Dungeon::ListNeeds(Needs& needs) {
 
 void Dungeon::FubenOpen() {
   if (!account.RequireRecord()) return;
+  payments.Resume({.prefix = kUpdateFailed});
   PanelFuben.offers.Clear();
   for (int tier = 0; tier < kDungeonTiers; ++tier) {
     const Npc* last = FindLast(core.saveData.Npc, kTiers[tier].enemys.back());
@@ -95,24 +97,48 @@ void Dungeon::FubenOpen() {
 }
 
 void Dungeon::FubenChoose(int tier) {
-  if (Amount(account.userother.energy) < kEnergyPerBattle)
-    return core.feedback.InfoShow("精力不足！");
+  if (account.Energy() < kEnergyPerBattle) return core.feedback.InfoShow("精力不足！");
   if (!battle.Start(DungeonTerms(tier))) return;
-  account.ChangeRecord({.energy = -kEnergyPerBattle}, NewRequestKey());
+  payments.Begin({{"key", NewRequestKey()}, {"energy", std::to_string(-kEnergyPerBattle)}},
+                 {.prefix = kUpdateFailed});
   ShowEnergy();
 }
 
 void Dungeon::FubenReward(const DungeonVictory& victory) {
-  account.ChangeRecord({.wulin = victory.coins, .point = victory.points}, NewRequestKey());
+  payments.Begin({{"key", NewRequestKey()},
+                  {"wulin", std::to_string(victory.coins)},
+                  {"point", std::to_string(victory.points)}},
+                 {.prefix = kUpdateFailed});
   const std::vector<Reward> cards = DrawDungeonCards(core.gameData, victory.tier, core.draws);
-  awaited = std::ssize(cards);
   saves.SaveInPlace();
-  rewards.Show(cards);
+  rewards.Show(cards, [this](int number) { awaited.insert(number); });
+}
+
+void Dungeon::DefinePayments() {
+  TradeSteps& steps = payments.steps;
+  steps.isWhole = [](const wire::Row& entry) { return !entry.Text("key").empty(); };
+  // The change is the request itself.
+  steps.send = [this](const wire::Row& entry, const std::string& key, const wire::Row&,
+                      Cloud::Done heard) {
+    account.ChangeKept({.wulin = Amount(entry.Text("wulin")),
+                        .point = Amount(entry.Text("point")),
+                        .energy = ParseInt(entry.Text("energy")).value_or(0)},
+                       key, std::move(heard));
+  };
+  // A battle's energy is spent from its start.
+  steps.price = [](const wire::Row& entry) {
+    return RecordChange{.energy = -std::min(ParseInt(entry.Text("energy")).value_or(0), 0)};
+  };
+  steps.tellDone = [this](const wire::Row&) { ShowEnergy(); };
+  // Another device may have spent the energy meanwhile.
+  steps.tellRefused = [this](const wire::Row&, wire::Code why) {
+    core.feedback.InfoShow(why == wire::Code::kNotEnough ? "精力不足！" : std::string(kPushFailed));
+    ShowEnergy();
+  };
 }
 
 void Dungeon::ShowEnergy() {
-  PanelFuben.purse.SetText(
-      fmt::format("当前精力：{}/{}", Amount(account.userother.energy), kDailyEnergy));
+  PanelFuben.purse.SetText(fmt::format("当前精力：{}/{}", account.Energy(), kDailyEnergy));
 }
 
 }  // namespace vantrell

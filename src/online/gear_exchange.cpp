@@ -62,24 +62,26 @@ void GearExchange::DefineExchanges() {
   steps.price = [](const wire::Row& entry) {
     return RecordChange{.point = Amount(entry.Text("points"))};
   };
-  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
+  steps.send = [this](const wire::Row& entry, const std::string& key, const wire::Row&,
+                      Cloud::Done heard) {
     account.ChangeKept({.point = -Amount(entry.Text("points"))}, key, std::move(heard), "");
   };
-  // The piece is made once the points are spent, and is forgotten once it is in the slot: until
-  // then it is made again when the exchange is asked again.
-  steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
-    awaited.push_back(stored);
-    core.grants.AddEquip(entry.Text("name"), entry.Text("rarity"));
+  // The piece is made once the points are spent, and reaches the slot once: until then it is
+  // made again when the exchange is asked again. Only its own piece is taken for it.
+  steps.give = [this](const wire::Row& entry, std::function<void()> given) {
+    awaited[core.grants.AddEquip(entry.Text("name"), entry.Text("rarity"))] = std::move(given);
+    return true;
   };
-  core.grants.equipGiven.Connect([this] {
-    if (awaited.empty()) return;
-    const TradeSteps::Stored stored = std::move(awaited.front());
-    awaited.pop_front();
-    const bool saved = saves.SaveInPlace();
-    if (!saved) RemovePiece(core.saveData, static_cast<int>(core.saveData.Equip.size()) - 1);
-    stored(saved);
+  core.grants.equipGiven.Connect([this](int number) {
+    if (auto found = awaited.extract(number)) found.mapped()();
   });
-  steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow(std::string(kPushFailed)); };
+  steps.takeBack = [this](const wire::Row&) {
+    RemovePiece(core.saveData, static_cast<int>(core.saveData.Equip.size()) - 1);
+  };
+  steps.tellRefused = [this](const wire::Row&, wire::Code why) {
+    core.feedback.InfoShow(why == wire::Code::kNotEnough ? "装备点数不足！"
+                                                         : std::string(kPushFailed));
+  };
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     if (failure.MayHaveActed()) {
       calls.TellUnsure("网络中断，不知是否已兑换。再打开兑换装备即可知晓！");

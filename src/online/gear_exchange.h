@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <map>
 
 #include "core/save_slots.h"
 #include "inventory/offers.h"
@@ -37,8 +37,9 @@ class GearExchange {
   Account& account;
   SaveSlots& saves;
   OffersPanel PanelDuiHuan;
-  Journal exchanges{core.platform, calls, account, "gear", [this] { return saves.HeroMark(); }};
-  std::deque<TradeSteps::Stored> awaited;  // of exchanges whose pieces have not arrived yet
+  Journal exchanges{core, calls, account, "gear", &saves};
+  /// What waits for each piece of an exchange, by the piece's number.
+  std::map<int, std::function<void()>> awaited;
 };
 
 }  // namespace vantrell

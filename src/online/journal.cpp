@@ -1,8 +1,45 @@
 #include "online/journal.h"
 
+#include "core/envelope.h"
+#include "core/stored_form.h"
 #include "platform/log.h"
+#include "platform/text.h"
 
 namespace vantrell {
+namespace {
+
+// The steps of a trade that reach the slot, as its notes name them.
+constexpr std::string_view kAside = "aside";
+constexpr std::string_view kGiven = "given";
+
+/// One written form for each server: the scheme and the host in small letters, the port that the
+/// scheme implies written out, no slash at the end, and this machine's loopback by its number. So
+/// the same server, however the settings write it, finds its trades, and no other server does.
+std::string ServerName(std::string_view address) {
+  std::string name(Trim(address));
+  while (name.ends_with('/')) name.pop_back();
+  const std::size_t scheme = name.find("://");
+  if (scheme == std::string::npos) return name;
+  const std::size_t hostStart = scheme + 3;
+  const std::size_t pathStart = std::min(name.find('/', hostStart), name.size());
+  for (std::size_t i = 0; i < pathStart; ++i) {
+    if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
+  }
+  std::string host = name.substr(hostStart, pathStart - hostStart);
+  const std::string path = name.substr(pathStart);
+  const std::string protocol = name.substr(0, scheme);
+  std::string port;
+  const std::size_t colon = host.rfind(':');
+  if (colon != std::string::npos && host.find(']', colon) == std::string::npos) {
+    port = host.substr(colon + 1);
+    host.resize(colon);
+  }
+  if (port.empty()) port = protocol == "https" ? "443" : protocol == "http" ? "80" : "";
+  if (host == "localhost") host = "127.0.0.1";
+  return fmt::format("{}://{}{}{}{}", protocol, host, port.empty() ? "" : ":", port, path);
+}
+
+}  // namespace
 
 bool IsTradeKeptFor(const Preferences& preferences, const std::string& hero) {
   for (const std::string& key : preferences.Keys()) {
@@ -18,55 +55,98 @@ bool IsTradeKeptFor(const Preferences& preferences, const std::string& hero) {
   return false;
 }
 
-Journal::Journal(Platform& platform, Calls& calls, Account& account, std::string kind,
-                 std::function<std::string()> hero)
-    : platform(platform),
+Journal::Journal(Core& core, Calls& calls, Account& account, std::string kind, SaveSlots* slots)
+    : core(core),
+      platform(core.platform),
       calls(calls),
       account(account),
       kind(std::move(kind)),
-      hero(std::move(hero)) {
+      slots(slots) {
   // Each account keeps entries of its own.
-  account.signedIn.Connect([this] { HoldPrices(Entries()); });
+  account.signedIn.Connect([this] {
+    Adopt();
+    HoldPrices(Entries());
+  });
 }
 
 void Journal::Begin(wire::Row entry, CallTexts texts) {
-  if (hero) entry.Put("hero", hero());
-  Keep(entry);
-  Send(entry, texts);
+  if (slots) entry.Put("hero", slots->MarkHero());
+  const std::string key = entry.Text("key");
+  if (std::ranges::none_of(Entries(), [&](const wire::Row& it) { return it.Text("key") == key; }))
+    entry.Put("moves", "1");
+  // A trade that the device could not find again after a stop is never sent.
+  if (!Keep(entry)) {
+    core.feedback.MessageShow("<color=red>交易未能记下</color>，请检查存储空间");
+    return core.feedback.InfoShow("交易未能记下，请检查存储空间！");
+  }
+  TakeAsideAndSend(entry, texts);
 }
 
 void Journal::Resume(CallTexts texts) {
+  Adopt();
   for (const wire::Row& entry : Entries()) {
     if (!IsMine(entry) || underWay.contains(entry.Text("key"))) continue;
     if (entry.Text("key").empty() || !steps.isWhole(entry)) {
       LogError("A {} kept on this device is damaged, and is dropped: {}", kind,
                wire::Write({entry}));
-      steps.giveBack(entry);
-      Forget(entry.Text("key"));
+      steps.tellRefused(entry, wire::Code::kBadRequest);
+      Drop(entry);
       continue;
     }
-    Send(entry, texts);
+    TakeAsideAndSend(entry, texts);
   }
 }
 
 bool Journal::IsMine(const wire::Row& entry) const {
   const std::string owner = entry.Text("hero");
-  return !hero || owner.empty() || owner == hero();
+  return !slots || owner.empty() || owner == slots->HeroMark() || IsHeroGone(owner);
+}
+
+bool Journal::IsHeroGone(const std::string& owner) const {
+  const std::size_t split = owner.find('\n');
+  if (split == std::string::npos) return false;
+  try {
+    const Path file = SlotFile(platform, owner.substr(0, split));
+    std::error_code ignored;
+    if (!exists(file, ignored)) return true;
+    const SaveData save = FromJson<SaveData>(ReadEnvelope(file, platform.settings.damn));
+    return save.SaveName.empty() || save.SaveName.front() != owner.substr(split + 1);
+  } catch (const FileError&) {
+    return false;  // a slot that cannot be read now may be mended
+  }
+}
+
+void Journal::TakeAsideAndSend(const wire::Row& entry, CallTexts texts) {
+  if (underWay.contains(entry.Text("key")) || !TakeAside(entry)) return;
+  SendRequest(entry, texts);
+}
+
+// What the trade gives away leaves the slot before the request can be carried out, so that it is
+// never both in the slot and the backend's; a slot that cannot be written sends nothing.
+bool Journal::TakeAside(const wire::Row& entry) {
+  if (!steps.takeAside || IsNoted(entry, kAside) || !steps.takeAside(entry)) return true;
+  if (WriteNoted(entry, kAside)) return true;
+  steps.putBack(entry);
+  Forget(entry.Text("key"));
+  return false;
 }
 
 // The busy dialog stays up from the request until its effect is stored, and not only while the
 // request itself is out: the trade's dialog must not be tapped again in between.
-void Journal::Send(const wire::Row& entry, CallTexts texts) {
+void Journal::SendRequest(const wire::Row& entry, CallTexts texts) {
   const std::string key = entry.Text("key");
   if (!underWay.emplace(key, !texts.busy.empty()).second) return;
   if (!texts.busy.empty()) calls.HoldBusy(texts.busy);
-  steps.holdAside(entry);
+  const wire::Row change =
+      steps.change && MovesRecord(entry) ? ChangeRow(steps.change(entry)) : wire::Row();
   const int session = account.Session();
-  steps.send(
-      entry, key,
-      calls.Await(
-          texts, [this, entry, session] { Heard(entry, std::nullopt, session); },
-          [this, entry, session](const CloudFailure& failure) { Heard(entry, failure, session); }));
+  const auto heard = [this, entry, session](const CloudError& outcome) {
+    Heard(entry, outcome, session);
+  };
+  steps.send(entry, key, change,
+             calls.Await(
+                 texts, [heard] { heard(std::nullopt); },
+                 [heard](const CloudFailure& failure) { heard(failure); }));
 }
 
 // An outcome that comes after the session has ended is left for the next one of that account to
@@ -79,14 +159,43 @@ void Journal::Heard(const wire::Row& entry, const CloudError& outcome, int sessi
   }
   if (!account.IsSignedIn() || account.Session() != session) return Settle(key);
   if (outcome) {
-    steps.giveBack(entry);
-    Forget(key);
-    return Settle(key);
-  }
-  steps.storeOutcome(entry, [this, key](bool stored) {
-    if (stored) Forget(key);
+    steps.tellRefused(entry, outcome->code);
+    // Another device has spent meanwhile: what the backend holds is learnt.
+    if (outcome->code == wire::Code::kNotEnough && steps.change) {
+      account.ReadBack(
+          steps.change(entry), [] {}, false);
+    }
+    Drop(entry);
     Settle(key);
-  });
+    return;
+  }
+  // What was given is noted in the slot with it: it is never given twice, nor guessed from the
+  // bag.
+  if (!steps.give || IsNoted(entry, kGiven) || !steps.give(entry, [this, entry] { Given(entry); }))
+    Finish(entry);
+}
+
+void Journal::Given(const wire::Row& entry) {
+  if (WriteNoted(entry, kGiven)) return Finish(entry);
+  // To be given again when it is asked again.
+  steps.takeBack(entry);
+  Settle(entry.Text("key"));
+}
+
+void Journal::Finish(const wire::Row& entry) {
+  const std::string key = entry.Text("key");
+  const auto done = [this, entry, key] {
+    Forget(key);
+    Settle(key);
+    steps.tellDone(entry);
+  };
+  if (!steps.change) return done();
+  if (MovesRecord(entry)) return account.ReadBack(steps.change(entry), done);
+  account.ChangeKept(steps.change(entry), RecordKey(entry),
+                     [this, key, done](const CloudError& outcome) {
+                       if (!outcome) return done();
+                       Settle(key);  // to be asked again
+                     });
 }
 
 void Journal::Settle(const std::string& key) {
@@ -94,8 +203,19 @@ void Journal::Settle(const std::string& key) {
   if (settled && settled.mapped()) calls.LetGo();
 }
 
-void Journal::Keep(const wire::Row& entry) {
-  wire::Rows entries = Entries();
+void Journal::Drop(const wire::Row& entry) {
+  // A trade kept by an earlier game took aside at each sending, and noted nothing.
+  if (steps.takeAside && (IsNoted(entry, kAside) || !MovesRecord(entry))) {
+    steps.putBack(entry);
+    Unnote(entry, kAside);
+    if (slots) slots->SaveInPlace();
+  }
+  Forget(entry.Text("key"));
+}
+
+bool Journal::Keep(const wire::Row& entry) {
+  const wire::Rows before = Entries();
+  wire::Rows entries = before;
   const std::string key = entry.Text("key");
   const auto same =
       std::ranges::find(entries, key, [](const wire::Row& it) { return it.Text("key"); });
@@ -104,28 +224,29 @@ void Journal::Keep(const wire::Row& entry) {
   } else {
     *same = entry;
   }
-  Store(entries);
+  if (Store(entries)) return true;
+  Store(before);  // what this game goes on from is what the next one would find
+  return false;
 }
 
 void Journal::Forget(const std::string& key) {
   wire::Rows entries = Entries();
   std::erase_if(entries, [&](const wire::Row& entry) { return entry.Text("key") == key; });
   Store(entries);
+  // Its notes go with the slot's next write.
+  if (slots) {
+    std::erase_if(core.saveData.SaveName, [&](const std::string& note) {
+      return note.ends_with(fmt::format(" {} {}", kind, key));
+    });
+  }
 }
 
 wire::Rows Journal::Entries() const {
-  AdoptAsWritten();
-  const std::string text = platform.preferences.GetString(Preference());
   try {
+    const std::string text = platform.preferences.GetString(Preference());
     return text.empty() ? wire::Rows() : wire::ReadAnswer(text);
   } catch (const wire::Refusal&) {
-    // Set aside as it is, so that it is told once and the next trades can be kept. It is not an
-    // answer, so the reader's words about it are beside the point.
-    LogError("The {} entries kept on this device cannot be read, and are set aside as \"{}\"", kind,
-             Preference() + " damaged");
-    platform.preferences.SetString(Preference() + " damaged", text);
-    platform.preferences.SetString(Preference(), "");
-    return {};
+    return {};  // set aside at the login
   }
 }
 
@@ -138,28 +259,74 @@ wire::Row Journal::EntryFor(const CloudTable& row) const {
   return entry;
 }
 
+std::string Journal::Note(const wire::Row& entry, std::string_view step) const {
+  return fmt::format("{} {} {}", step, kind, entry.Text("key"));
+}
+
+bool Journal::IsNoted(const wire::Row& entry, std::string_view step) const {
+  return slots && std::ranges::count(core.saveData.SaveName, Note(entry, step)) > 0;
+}
+
+bool Journal::WriteNoted(const wire::Row& entry, std::string_view step) {
+  if (!slots) return true;
+  slots->MarkHero();  // which stands first in the list
+  core.saveData.SaveName.push_back(Note(entry, step));
+  if (slots->SaveInPlace()) return true;
+  Unnote(entry, step);
+  return false;
+}
+
+void Journal::Unnote(const wire::Row& entry, std::string_view step) {
+  std::erase(core.saveData.SaveName, Note(entry, step));
+}
+
 std::string Journal::Preference() const {
-  // An address written with or without its last slash names the same server.
-  std::string_view server = platform.settings.cloudServer;
-  while (server.ends_with('/')) server.remove_suffix(1);
-  return fmt::format("{} {} {}", kind, server, account.Name());
+  return fmt::format("{} {} {}", kind, ServerName(platform.settings.cloudServer), account.Name());
 }
 
-void Journal::AdoptAsWritten() const {
-  // Earlier games filed entries under the address exactly as the settings wrote it.
-  const std::string written =
-      fmt::format("{} {} {}", kind, platform.settings.cloudServer, account.Name());
-  if (written == Preference()) return;
-  const std::string text = platform.preferences.GetString(written);
-  if (text.empty() || !platform.preferences.GetString(Preference()).empty()) return;
-  platform.preferences.SetString(Preference(), text);
-  platform.preferences.SetString(written, "");
+void Journal::Adopt() {
+  Preferences& preferences = platform.preferences;
+  const std::string own = Preference();
+  const std::string prefix = kind + " ";
+  const std::string suffix = " " + account.Name();
+  wire::Rows entries = Entries();
+  bool adopted = false;
+  for (const std::string& other : preferences.Keys()) {
+    if (other == own || !other.starts_with(prefix) || !other.ends_with(suffix)) continue;
+    const std::string_view written =
+        std::string_view(other).substr(prefix.size(), other.size() - prefix.size() - suffix.size());
+    if (ServerName(written) != ServerName(platform.settings.cloudServer)) continue;
+    try {
+      const std::string text = preferences.GetString(other);
+      for (wire::Row& entry : text.empty() ? wire::Rows() : wire::ReadAnswer(text)) {
+        entries.push_back(std::move(entry));
+      }
+      adopted = true;
+      preferences.SetString(other, "");
+    } catch (
+        const wire::Refusal&) {  // NOLINT(bugprone-empty-catch): set aside below, under its own
+    }
+  }
+  if (adopted) Store(entries);
+
+  // A list that cannot be read is set aside as it is, so that it is told once and the next trades
+  // can be kept. It is not an answer, so the reader's words about it are beside the point.
+  const std::string text = preferences.GetString(own);
+  try {
+    if (!text.empty()) wire::ReadAnswer(text);
+  } catch (const wire::Refusal&) {
+    LogError("The {} entries kept on this device cannot be read, and are set aside as \"{}\"", kind,
+             own + " damaged");
+    preferences.SetString(own + " damaged", text);
+    preferences.SetString(own, "");
+  }
 }
 
-void Journal::Store(const wire::Rows& entries) {
-  platform.preferences.SetString(Preference(), wire::Write(entries));
-  HoldPrices(entries);
+bool Journal::Store(const wire::Rows& entries) {
+  const bool stored = platform.preferences.SetString(Preference(), wire::Write(entries));
+  HoldPrices(Entries());
   changed.Emit();
+  return stored;
 }
 
 void Journal::HoldPrices(const wire::Rows& entries) {
@@ -170,6 +337,7 @@ void Journal::HoldPrices(const wire::Rows& entries) {
     const RecordChange price = steps.price(entry);
     held.wulin = Sum(held.wulin, price.wulin);
     held.point = Sum(held.point, price.point);
+    held.energy = Sum(held.energy, price.energy);
     held.trade = Sum(held.trade, price.trade);
   }
   account.Hold(kind, held);

@@ -69,30 +69,30 @@ void Mailbox::EmailConfim(const EmailTable& mail) {
 void Mailbox::DefineMarks() {
   TradeSteps& steps = marks.steps;
   steps.isWhole = [](const wire::Row& entry) { return KeptMail(entry).objectId.has_value(); };
-  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
-    const EmailTable read = KeptMail(entry);
-    calls.cloud.Update("EmailTable", *read.objectId, read, heard, key);
-  };
-  // The coins are the record's once the backend has them there, and only then is the mark
-  // forgotten.
-  steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
-    const EmailTable read = KeptMail(entry);
-    const auto collected = [this, stored, read](const CloudError& outcome) {
-      stored(!outcome);
-      if (outcome) return;
-      for (const std::string& count : Coins(read)) {
-        core.feedback.InfoShow(fmt::format("获得{}武林币", Trim(count)));
-      }
-      std::ranges::replace(emails, read.objectId, read, &EmailTable::objectId);
-      ShowInbox();
-      letter.remove.SetEnabled(true);
-      Open();
-    };
+  // Marking the mail read adds its coins to the record, as the backend stores the mark.
+  steps.change = [](const wire::Row& entry) {
     int coins = 0;
-    for (const std::string& count : Coins(read)) coins = Sum(coins, Amount(count));
-    account.ChangeKept({.wulin = coins}, RecordKey(entry), collected);
+    for (const std::string& count : Coins(KeptMail(entry))) coins = Sum(coins, Amount(count));
+    return RecordChange{.wulin = coins};
   };
-  steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow("更新失败！"); };
+  steps.send = [this](const wire::Row& entry, const std::string& key, const wire::Row& change,
+                      Cloud::Done heard) {
+    const EmailTable read = KeptMail(entry);
+    calls.cloud.Update("EmailTable", *read.objectId, read, heard, key, change);
+  };
+  steps.tellDone = [this](const wire::Row& entry) {
+    const EmailTable read = KeptMail(entry);
+    for (const std::string& count : Coins(read)) {
+      core.feedback.InfoShow(fmt::format("获得{}武林币", Trim(count)));
+    }
+    std::ranges::replace(emails, read.objectId, read, &EmailTable::objectId);
+    ShowInbox();
+    letter.remove.SetEnabled(true);
+    Open();
+  };
+  steps.tellRefused = [this](const wire::Row&, wire::Code) {
+    core.feedback.InfoShow("更新失败！");
+  };
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     if (failure.MayHaveActed()) {
       calls.TellUnsure("网络中断，不知邮件是否已领取。再打开邮件即可知晓！");

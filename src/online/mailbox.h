@@ -42,7 +42,7 @@ class Mailbox {
   MailboxPanel PanelEmail;
   MailPanel letter;
   std::vector<EmailTable> emails;
-  Journal marks{core.platform, calls, account, "collect"};
+  Journal marks{core, calls, account, "collect"};
 };
 
 }  // namespace vantrell

@@ -3,22 +3,22 @@
 namespace vantrell {
 
 Outbox::Outbox(Core& core, Calls& calls, Account& account)
-    : feedback(core.feedback), calls(calls), unsent(core.platform, calls, account, "outbox") {
+    : feedback(core.feedback), calls(calls), unsent(core, calls, account, "outbox") {
   unsent.steps.isWhole = [](const wire::Row& kept) { return !kept.Text("account").empty(); };
-  unsent.steps.send = [this](const wire::Row& kept, const std::string& key, Cloud::Done heard) {
+  unsent.steps.send = [this](const wire::Row& kept, const std::string& key, const wire::Row&,
+                             Cloud::Done heard) {
     EmailTable mail;
     mail.readFields(kept);
     this->calls.cloud.Create(
         "EmailTable", mail, [heard](const std::string&, const CloudError& error) { heard(error); },
         key);
   };
-  unsent.steps.storeOutcome = [this](const wire::Row& kept, const TradeSteps::Stored& stored) {
-    stored(true);
+  unsent.steps.tellDone = [this](const wire::Row& kept) {
     const auto told = waiting.extract(kept.Text("key"));
     if (told) told.mapped().stored();
   };
   // A mail that the backend refuses would be refused again.
-  unsent.steps.giveBack = [this](const wire::Row& kept) {
+  unsent.steps.tellRefused = [this](const wire::Row& kept, wire::Code) {
     const auto told = waiting.extract(kept.Text("key"));
     if (told && !told.mapped().refused.empty()) feedback.InfoShow(told.mapped().refused);
   };
@@ -43,7 +43,7 @@ void Outbox::Send(const std::string& key, CallTexts texts, std::function<void()>
   for (const wire::Row& kept : unsent.Entries()) {
     if (kept.Text("key") != key) continue;
     waiting[key] = {std::string(texts.toast), std::move(stored)};
-    unsent.Send(kept, {texts.busy, texts.prefix});
+    unsent.TakeAsideAndSend(kept, {texts.busy, texts.prefix});
   }
 }
 

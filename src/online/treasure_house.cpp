@@ -103,23 +103,29 @@ void TreasureHouse::DefineExchanges() {
   steps.price = [](const wire::Row& entry) { return RecordChange{.wulin = KeptPrice(entry)}; };
   // The record's change is the exchange's request: its price and what a currency gives go
   // together.
-  steps.send = [this](const wire::Row& entry, const std::string& key, Cloud::Done heard) {
+  steps.send = [this](const wire::Row& entry, const std::string& key, const wire::Row&,
+                      Cloud::Done heard) {
     account.ChangeKept(ChangeOf(entry), key, std::move(heard), "");
   };
-  // An item reaches the slot as soon as it is paid for, and stays out of the game until it is
-  // there: it is given again when the exchange is asked again.
-  steps.storeOutcome = [this](const wire::Row& entry, const TradeSteps::Stored& stored) {
+  // An item reaches the slot as soon as it is paid for, once.
+  steps.give = [this](const wire::Row& entry, const std::function<void()>& given) {
+    if (CurrencyOf(entry.Text("offer"))) return false;
+    core.grants.AddItem(entry.Text("offer"), 1);
+    given();
+    return true;
+  };
+  steps.takeBack = [this](const wire::Row& entry) { core.grants.AddItem(entry.Text("offer"), -1); };
+  steps.tellDone = [this](const wire::Row& entry) {
     const std::string offer = entry.Text("offer");
     if (const Currency* currency = CurrencyOf(offer)) {
       core.feedback.InfoShow(fmt::format("{}+{}", currency->word, CountOf(offer, *currency)));
-      return stored(true);
     }
-    core.grants.AddItem(offer, 1);
-    const bool saved = saves.SaveInPlace();
-    if (!saved) core.grants.AddItem(offer, -1);
-    stored(saved);
   };
-  steps.giveBack = [this](const wire::Row&) { core.feedback.InfoShow(std::string(kPushFailed)); };
+  // Another device may have spent the coins meanwhile.
+  steps.tellRefused = [this](const wire::Row&, wire::Code why) {
+    core.feedback.InfoShow(why == wire::Code::kNotEnough ? "武林币不足！"
+                                                         : std::string(kPushFailed));
+  };
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
     if (failure.MayHaveActed()) calls.TellUnsure("网络中断，不知是否已兑换。再打开宝库即可知晓！");
   };

@@ -30,7 +30,7 @@ class TreasureHouse {
   Account& account;
   SaveSlots& saves;
   OffersPanel PanelBaoku;
-  Journal exchanges{core.platform, calls, account, "exchange", [this] { return saves.HeroMark(); }};
+  Journal exchanges{core, calls, account, "exchange", &saves};
 };
 
 }  // namespace vantrell

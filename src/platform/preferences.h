@@ -19,17 +19,20 @@ class Preferences {
   int GetInt(const std::string& key) const;
   /// Empty when missing.
   std::string GetString(const std::string& key) const;
-  void SetInt(const std::string& key, int value) { Set(key, value); }
-  void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+  // These say whether the file holds the value now; either way, this game reads it from now on.
+  bool SetInt(const std::string& key, int value) { return Set(key, value); }
+  bool SetString(const std::string& key, std::string value) { return Set(key, std::move(value)); }
   /// Every key that has a value, in order.
   std::vector<std::string> Keys() const;
 
  private:
   using Value = std::variant<int, std::string>;
 
+  /// Takes the values that the text holds.
+  void Read(std::string_view text);
   template <class T>
   T Get(const std::string& key) const;
-  void Set(const std::string& key, Value value);
+  bool Set(const std::string& key, Value value);
 
   Path file;
   std::map<std::string, Value> values;

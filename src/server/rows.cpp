@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 #include "platform/clock.h"
 #include "platform/numbers.h"
@@ -31,6 +32,11 @@ constexpr std::string_view kCoins = "武林币";
 // Live listings of one account: as many as the market shows, which a seller who sells at all
 // never reaches. Without a bound one account could make every query of the market slow.
 constexpr int kMostListings = wire::kMostRows;
+// The counts of the record that a change adds to.
+constexpr std::string_view kCounts[] = {"wulin", "trade", "point", "energy"};
+// A record's list of scores is cut to its first nine once it holds more than ten, as a login does.
+constexpr std::size_t kMostScores = 10;
+constexpr std::size_t kScoresKept = 9;
 
 /// The states of a purchase.
 enum Paid {
@@ -126,6 +132,91 @@ wire::Rows Read(Database& database, const Table& table, bool withPrivate, const 
   return rows;
 }
 
+/// Which requests may move the caller's record: a listing, a purchase, a collected mail and a
+/// change of the record itself.
+void CheckChange(std::string_view operation, const Table& table, const wire::Row& change) {
+  if (std::ranges::empty(change)) return;
+  const bool moves = table.name == "GameTable" ? operation == "update"
+                     : table.name == "TradeTable"
+                         ? operation != "update"
+                         : table.name == "EmailTable" && operation == "update";
+  if (!moves) throw Refusal(Code::kBadRequest, "that request moves no record");
+  for (const auto& [key, value] : change) {
+    if (key == "score") {
+      Check(TableNamed("GameTable")["score"], wire::Texts{ToCell(value)});
+    } else if (std::ranges::count(kCounts, key) == 0 || !std::holds_alternative<int>(value)) {
+      throw Refusal(Code::kBadRequest, "a change adds whole numbers to the record's counts");
+    }
+  }
+}
+
+/// Adds a score to the record's list, unless the list has it already.
+void AddScore(Database& database, const Caller& caller, const std::string& score) {
+  const Column& column = TableNamed("GameTable")["score"];
+  // Of two at once, the one that finds the list changed under it reads it again.
+  for (;;) {
+    const Cell stored =
+        database.Find("SELECT score FROM records WHERE username = ?", {caller.name});
+    wire::Texts scores = stored ? std::get<wire::Texts>(FromCell(column, *stored)) : wire::Texts();
+    if (scores.size() > kMostScores) scores.resize(kScoresKept);
+    if (std::ranges::count(scores, score) > 0) return;
+    scores.push_back(score);
+    if (database.Find("UPDATE records SET score = ? WHERE username = ? AND coalesce(score, '') = ? "
+                      "RETURNING id",
+                      {ToCell(scores), caller.name, stored.value_or("")})) {
+      return;
+    }
+  }
+}
+
+/// Adds the change to the caller's record. Each count is added in the statement that reads it, so
+/// that the changes of two devices at once both count. A change that would take a count below
+/// nothing, or beyond the largest, is refused, and so with it is all that its request did.
+void ChangeRecord(Database& database, const Caller& caller, const wire::Row& change) {
+  if (std::ranges::empty(change)) return;
+  Clauses sets;
+  Clauses where;
+  sets.Add("\"updatedAt\" = ?", Timestamp());
+  where.Add("username = ?", caller.name);
+  for (const auto& [key, value] : change) {
+    if (key == "score") continue;
+    const std::string sum =
+        fmt::format("CAST(coalesce(NULLIF(trim({}), ''), '0') AS BIGINT) + CAST(? AS BIGINT)", key);
+    sets.Add(fmt::format("{} = CAST({} AS TEXT)", key, sum), ToCell(value));
+    where.Add(fmt::format("{} BETWEEN 0 AND {}", sum, std::numeric_limits<int>::max()),
+              ToCell(value));
+  }
+  Cells values = sets.values;
+  values.insert(values.end(), where.values.begin(), where.values.end());
+  if (!database.Find(fmt::format("UPDATE records SET {} {} RETURNING id",
+                                 fmt::join(sets.texts, ", "), where.Where()),
+                     values)) {
+    if (!database.Find("SELECT id FROM records WHERE username = ?", {caller.name})) RefuseRow();
+    throw Refusal(Code::kNotEnough, "the record holds too little for that");
+  }
+  if (const std::string score = change.Text("score"); !score.empty())
+    AddScore(database, caller, score);
+}
+
+/// The caller's record as it is stored.
+wire::Rows OwnRecord(Database& database, const Caller& caller) {
+  return Read(database, TableNamed("GameTable"), false, "WHERE username = ?", {caller.name});
+}
+
+/// The coins that a mail's attachments carry.
+int MailCoins(const Cell& names, const Cell& counts) {
+  const auto list = [](const char* key, const Cell& cell) {
+    return std::get<wire::Texts>(FromCell(TableNamed("EmailTable")[key], cell.value_or("")));
+  };
+  const wire::Texts itemname = list("itemname", names);
+  const wire::Texts itemnum = list("itemnum", counts);
+  int coins = 0;
+  for (std::size_t i = 0; i < std::min(itemname.size(), itemnum.size()); ++i) {
+    if (itemname[i] == kCoins) coins = Sum(coins, std::max(ParseInt(itemnum[i]).value_or(0), 0));
+  }
+  return coins;
+}
+
 /// The mail that pays a seller for a purchase, as the game writes it.
 wire::Row SaleMail(const std::string& buyer, const std::string& seller, const std::string& num) {
   return {{"isnew", "1"},
@@ -194,8 +285,11 @@ std::optional<wire::Row> CheckRight(Database& database, const Caller& caller, co
 /// What a key was first used for: the operation, the row and what was sent.
 std::string Digest(std::string_view operation, const wire::Request& request) {
   // The columns come out in the order of their names, whatever the order of their writing.
-  return Fingerprint(fmt::format("{}\n{}\n{}\n{}", operation, request.table, request.id,
-                                 wire::Write(wire::Rows{request.row})));
+  std::string sent = fmt::format("{}\n{}\n{}\n{}", operation, request.table, request.id,
+                                 wire::Write(wire::Rows{request.row}));
+  // A request without a change reads as it did before requests had them.
+  if (!std::ranges::empty(request.change)) sent += "\n" + wire::Write(wire::Rows{request.change});
+  return Fingerprint(sent);
 }
 
 /// A key that came with another request is no repeat of it. A key kept from before keys were
@@ -231,7 +325,8 @@ std::optional<wire::Row> FirstCreate(Database& database, const Cells& keyed,
 /// Stores the row, unless an earlier create had the same key. The key outlives the row: a mail
 /// that is sent again after it was collected and deleted must not pay twice.
 wire::Row StoreOnce(Database& database, const Caller& caller, const Table& table,
-                    const wire::Row& row, const std::string& key, const std::string& digest) {
+                    const wire::Request& request, const wire::Row& row, const std::string& digest) {
+  const std::string& key = request.key;
   const Cells keyed = {caller.id, std::string(table.name), key};
   const auto earlier = [&] {
     return key.empty() ? std::nullopt : FirstCreate(database, keyed, digest);
@@ -246,6 +341,7 @@ wire::Row StoreOnce(Database& database, const Caller& caller, const Table& table
       const Cell id = Insert(database, table, row, now);
       if (!id) throw Refusal(Code::kExists, "the account has its row already");
       made = {{"objectId", *id}, {"createdAt", now}};
+      ChangeRecord(database, caller, request.change);
     }
   } catch (const Refusal&) {
     // What a twin stored meanwhile may be why this one is refused: the purchase it paid, the row
@@ -331,6 +427,7 @@ wire::Rows Create(Database& database, const std::string& token, const wire::Requ
   if (table.name == "MyGameTable" && !row.Find("Account")) row.Put("Account", caller.shownName);
   CheckNew(table, row);
   Check(kChangeKey, request.key);
+  CheckChange("create", table, request.change);
   if (table.name == "EmailTable" && row.Text("isnew") != "1")
     throw Refusal(Code::kBadRequest, "a new mail is unread");
 
@@ -339,7 +436,7 @@ wire::Rows Create(Database& database, const std::string& token, const wire::Requ
   for (bool stored = false; !stored;) {
     try {
       database.Transaction(
-          [&] { created = StoreOnce(database, caller, table, row, request.key, digest); });
+          [&] { created = StoreOnce(database, caller, table, request, row, digest); });
       stored = true;
     } catch (const Twin&) {  // NOLINT(bugprone-empty-catch): the next round finds its outcome
     }
@@ -352,6 +449,20 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
   const Caller caller = Admit(database, token, table.update, true);
   Check(table, request.row);
   Check(kChangeKey, request.key);
+  CheckChange("update", table, request.change);
+  const std::string digest = Digest("update", request);
+  const bool mail = table.name == "EmailTable";
+  if (table.name == "GameTable" && !std::ranges::empty(request.change)) {
+    // A change of the record names no columns: the server adds it to what it holds.
+    if (!std::ranges::empty(request.row))
+      throw Refusal(Code::kBadRequest, "a change of the record sends no columns");
+    database.Transaction([&] {
+      if (IsRepeat(database, caller, table, request.key, digest)) return;
+      RefuseBanned(caller);
+      ChangeRecord(database, caller, request.change);
+    });
+    return OwnRecord(database, caller);
+  }
 
   Clauses changes;
   Clauses where = RowWithId(table, table.update, caller, request.id);
@@ -379,15 +490,16 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
       (table[key].traits & kFixed ? where : changes).Equal(table[key], value);
     }
   }
-  if (table.name == "EmailTable") {
+  if (mail) {
     if (request.row.Text("isnew") != "0") Forbid("a mail can only be marked as read");
     where.Equal(table["isnew"], "1");
   }
 
   Cells values = changes.values;
   values.insert(values.end(), where.values.begin(), where.values.end());
-  const std::string sql = fmt::format("UPDATE {} SET {} {} RETURNING id", table.stored,
-                                      fmt::join(changes.texts, ", "), where.Where());
+  const std::string sql =
+      fmt::format("UPDATE {} SET {} {} RETURNING id{}", table.stored,
+                  fmt::join(changes.texts, ", "), where.Where(), mail ? ", itemname, itemnum" : "");
   // The name that the account shows already is its own, as the game sends it with every change:
   // even one that would now be refused, or that has read as another's since before names were
   // compared as they are now.
@@ -395,13 +507,20 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
     if (renamed && database.Find("SELECT name FROM accounts WHERE id = ?", {caller.id}) != renamed)
       CheckShownName(database, *renamed, caller.id);
   };
-  const std::string digest = Digest("update", request);
   try {
     database.Transaction([&] {
       if (IsRepeat(database, caller, table, request.key, digest)) return;
       RefuseBanned(caller);
       refuseName();
-      if (!database.Find(sql, values)) RefuseRow();
+      const std::vector<Cells> changed = database.Select(mail ? 3 : 1, sql, values);
+      if (changed.empty()) RefuseRow();
+      // A mail that is collected pays its coins into the record, once: it is read from now on.
+      if (mail && !std::ranges::empty(request.change)) {
+        const int coins = MailCoins(changed[0][1], changed[0][2]);
+        if (std::ranges::size(request.change) != 1 || request.change.Get<int>("wulin") != coins)
+          Forbid("that is not what the mail pays");
+        ChangeRecord(database, caller, request.change);
+      }
     });
   } catch (const DatabaseError&) {
     refuseName();  // another account took the name at the same moment
@@ -415,6 +534,7 @@ wire::Rows Delete(Database& database, const std::string& token, const wire::Requ
   const Caller caller = Admit(database, token, table.remove, true);
   const Clauses where = RowWithId(table, table.remove, caller, request.id);
   Check(kChangeKey, request.key);
+  CheckChange("delete", table, request.change);
   // Deleting a listing buys it; the purchase is kept for the mail that pays its seller.
   const bool sale = table.name == "TradeTable";
   const std::string sql = fmt::format("DELETE FROM {} {} RETURNING id{}", table.stored,
@@ -438,6 +558,8 @@ wire::Rows Delete(Database& database, const std::string& token, const wire::Requ
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
         {gone[0][0], caller.id, seller, std::to_string(ParseInt(num).value_or(0)),
          std::to_string(kUnanswered), mail, now});
+    // The buyer's price and trade, with the purchase.
+    ChangeRecord(database, caller, request.change);
   });
   return {};
 }

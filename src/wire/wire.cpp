@@ -90,6 +90,7 @@ std::string Write(const Request& request) {
     if (!(request.*member).empty()) json[name] = request.*member;
   }
   if (!std::ranges::empty(request.row)) json["row"] = ToJson(request.row);
+  if (!std::ranges::empty(request.change)) json["change"] = ToJson(request.change);
   if (!std::ranges::empty(request.where)) json["where"] = ToJson(request.where);
   if (request.limit != kMostRows) json["limit"] = request.limit;
   return Dump(json);
@@ -115,8 +116,10 @@ Request ReadRequest(std::string_view text) {
         std::ranges::find(kTextMembers, name, [](auto& entry) { return entry.first; });
     if (known != std::end(kTextMembers)) {
       request.*known->second = Require<std::string>(value, name);
-    } else if (name == "row" || name == "where") {
-      (name == "row" ? request.row : request.where) = RequireRow(value);
+    } else if (name == "row" || name == "where" || name == "change") {
+      (name == "row"     ? request.row
+       : name == "where" ? request.where
+                         : request.change) = RequireRow(value);
     } else if (name == "limit") {
       request.limit = Require<int>(value, name);
     } else {

@@ -58,6 +58,9 @@ struct Request {
   std::string id;
   std::string key;  // creates that carry the same one store a single row
   Row row;
+  /// What the request adds to the caller's record, which it moves in the same step: signed
+  /// amounts of "wulin", "trade", "point" and "energy", and a "score" for its list.
+  Row change;
   Row where;  // at most one column, which must be equal
   std::string descending;
   int limit = kMostRows;
@@ -71,6 +74,7 @@ enum class Code {
   kBadEmail = 301,
   kBadRequest = 400,
   kSignedOut = 401,
+  kNotEnough = 402,  // a change would take a count of the record below nothing
   kForbidden = 403,
   kNotFound = 404,
   kExists = 409,

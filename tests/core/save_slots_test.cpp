@@ -1,12 +1,8 @@
-#include <signal.h>
-#include <sys/resource.h>
-
-#include <functional>
-
 #include "core/envelope.h"
 #include "core/slot_files.h"
 #include "core/stored_form.h"
 #include "game/game_manager.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace vantrell {
@@ -125,17 +121,6 @@ TEST_F(SaveSlotsTest, AnOldSlotIsOverwrittenAtOnceByTheHeroLoadedFromIt) {
   SaveAs("旧");
   EXPECT_THAT(player.Screen(), Shows("已覆盖存档！"));
   EXPECT_EQ(player.TopPanel(), "core/Save");
-}
-
-// Does `act` as if the disk filled up after 100 bytes.
-void WithFullDisk(const std::function<void()>& act) {
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tight{100, usual.rlim_max};
-  signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  act();
-  setrlimit(RLIMIT_FSIZE, &usual);
 }
 
 TEST_F(SaveSlotsTest, AFailedWriteSaysSoAndLeavesTheOldSlotWhole) {

@@ -142,14 +142,14 @@ TEST_F(LongAuctionTest, CoinsPiecesAndMailAddUpWhicheverRequestFails) {
     StoreRecord(player);
     StoreRecord(bob);
     step(
-        network, 5, [&] { Offer(piece); },
+        network, 3, [&] { Offer(piece); },
         [&] { return Pieces(player).empty() && StoredRows<TradeTable>(bob).size() == 1; });
     step(
-        other.network, 7, [&] { Buy(bob, piece); },
+        other.network, 5, [&] { Buy(bob, piece); },
         [&] { return std::ssize(Pieces(bob)) == found; });
     OpenFromMenu(bob, "拍卖行");  // which sends again a mail that is left
     step(
-        network, 6, [&] { CollectMail(); }, [&] { return Coins(player) > coins; });
+        network, 4, [&] { CollectMail(); }, [&] { return Coins(player) > coins; });
     return sent;
   };
 
@@ -379,15 +379,7 @@ TEST_F(AuctionTest, ASlotWhoseHeroHasATradeUnderWayIsDeletedOrReplacedOnlyOnceAs
 
 TEST_F(AuctionTest, TwoMailsLeftUnsureEachPayOnceWhenTheMailboxOpensAgain) {
   const std::pair<const char*, const char*> kMails[] = {{"甲", "3"}, {"乙", "4"}};
-  for (const auto& [title, coins] : kMails) {
-    EmailTable mail;
-    mail.isnew = "1";
-    mail.account = "ann";
-    mail.title = title;
-    mail.itemname = wire::Texts{"武林币"};
-    mail.itemnum = wire::Texts{coins};
-    Plant(server, "EmailTable", mail);
-  }
+  for (const auto& [title, coins] : kMails) PlantCoins(server, "ann", title, coins);
   OpenFromMenu(player, "邮件");
   for (const auto& [title, coins] : kMails) {
     network.FailRequest(1, Mishap::kAnswerLost);
@@ -456,7 +448,7 @@ TEST_F(AuctionTest, WhatIsLeftUnsureIsToldWhereItStands) {
 
   OpenFromMenu(bob, "拍卖行");
   bob.Tap("buy", piece.Name);
-  other.network.FailRequest(5, Mishap::kAnswerLost);  // the mail, after the record's change
+  other.network.FailRequest(3, Mishap::kAnswerLost);  // the mail, after the record is read
   TapAndWait(bob, "确认购买");
   EXPECT_THAT(bob.Screen(), Shows("不知货款是否已寄给卖家。再打开拍卖行即可知晓！"));
   OpenFromMenu(bob, "拍卖行");
@@ -468,7 +460,7 @@ TEST_F(AuctionTest, WhatIsLeftUnsureIsToldWhereItStands) {
   Offer(second);
   OpenFromMenu(bob, "拍卖行");
   bob.Tap("buy", second.Name);
-  other.network.FailRequest(5, Mishap::kAnswerLost);
+  other.network.FailRequest(3, Mishap::kAnswerLost);
   TapAndWait(bob, "确认购买");
   EXPECT_THAT(bob.Screen(), Shows("不知货款是否已寄给卖家"));
   bob.Tap("close");
@@ -539,13 +531,11 @@ TEST_F(AuctionTest, APurchaseStoredAgainLaterSendsTheSameMail) {
   Offer(piece);
   OpenFromMenu(bob, "拍卖行");
   bob.Tap("buy", piece.Name);
-  other.network.FailRequest(2);  // the record's lookup, after the delete
+  other.network.FailRequest(1, Mishap::kAnswerLost);  // the purchase, which moves the record
   TapAndWait(bob, "确认购买");
-  bob.Game().networkTime.datetime = MakeDateTime(2026, 3, 6, 9);  // as a later login learns it
-  other.network.FailRequest(1);  // the purchase, asked again; its mail goes
-  OpenFromMenu(bob, "拍卖行");
-  EXPECT_THAT(bob.Screen(), ShowsAll("不知是否已买下", "货款已寄给卖家！"));
+  EXPECT_THAT(bob.Screen(), Shows("不知是否已买下"));
   bob.Tap("close");
+  bob.Game().networkTime.datetime = MakeDateTime(2026, 3, 6, 9);  // as a later login learns it
   OpenFromMenu(bob, "拍卖行");
   EXPECT_THAT(bob.Screen(),
               AllOf(ShowsAll("购买成功，扣除120武林币！", "更新成功！"), Not(Shows("更新失败！"))));

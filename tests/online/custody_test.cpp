@@ -3,12 +3,16 @@
 #include "core/stored_form.h"
 #include "inventory/wearing.h"
 #include "signed_in_test.h"
+#include "support/full_disk.h"
 
 namespace vantrell {
 namespace {
 
 using Mishap = SimulatedNetwork::Mishap;
+using testing::Contains;
+using testing::Each;
 using testing::SizeIs;
+namespace fs = std::filesystem;
 
 constexpr int kPurse = 10000;
 constexpr int kPrice = 120;
@@ -16,10 +20,12 @@ constexpr int kFee = 12;
 
 std::vector<Equip>& Pieces(Player& player) { return player.GameCore().saveData.Equip; }
 
-void SaveAs(Player& player, const std::string& slot) {
+/// `replacing` another hero, the player answers the question that it asks first.
+void SaveAs(Player& player, const std::string& slot, bool replacing = false) {
   OpenFromMenu(player, "存档读档");
   player.Type("slotName", slot);
   player.Tap("保存");
+  if (replacing) player.Tap("仍要保存");
   player.Tap("close");
 }
 
@@ -138,6 +144,47 @@ class CustodyTest : public ::testing::Test {
     };
   }
 
+  /// The treasure house's offer of that item, and the first of the gear exchange, as ann makes
+  /// them.
+  struct Exchange {
+    const char* name;
+    std::function<void()> open;
+    std::string ware;
+    int price;
+    std::function<int()> goods;
+    CloudText GameTable::*column;
+    std::function<int()> spendable;
+  };
+  std::vector<Exchange> Exchanges(const std::string& item, int price) {
+    const GearOffer gear = GearOffers(ann->GameCore().gameData).at(0);
+    const std::string piece = gear.pattern->Name;  // the catalogue goes with the game
+    return {{"宝库", [this] { OpenFromMenu(*ann, "宝库"); }, item, price,
+             [this, item] { return ann->GameCore().lookups.ItemNum(item); }, &GameTable::wulin,
+             [this] { return ann->Game().account.Coins(); }},
+            {"兑换装备",
+             [this] {
+               ann->Game().gearExchange.OpenDuiHuan();  // as 百晓生 does
+               ann->Wait(1);                            // for a piece that arrives
+             },
+             piece, gear.points,
+             [this, piece] {
+               return static_cast<int>(std::ranges::count(Pieces(*ann), piece, &Equip::Name));
+             },
+             &GameTable::point, [this] { return ann->Game().account.Points(); }}};
+  }
+
+  /// Lets both games go on side by side until nothing is under way: what each sent is under way
+  /// at the same moment, and so is all that follows it.
+  static void WaitTogether(Device& one, Device& other) {
+    for (int frame = 0; frame < 1000 && (one.network->IsBusy() || other.network->IsBusy());
+         ++frame) {
+      one->Wait(0.01);
+      other->Wait(0.01);
+    }
+    one->WaitForAnswers();
+    other->WaitForAnswers();
+  }
+
   /// Checks what the server and both slots hold after `sales` sales.
   void ExpectSums(int sales) {
     EXPECT_THAT(ann.SlotPieces("甲"), IsEmpty());
@@ -229,15 +276,15 @@ TEST_F(CustodyTest, ARecordChangeWhoseAnswerWasLostCountsOnceWhenItIsAskedAgain)
       RecordOf(**device).trade = "20";
       StoreRecord(**device);
     }
-    // The market's rows, the listing, the record, and then its change.
-    ann.network->FailRequest(4, Mishap::kAnswerLost);
+    // The market's rows, and then the listing, which takes its fee.
+    ann.network->FailRequest(2, Mishap::kAnswerLost);
     Offer(*ann, piece);
-    EXPECT_THAT(ann->Screen(), Shows("数据上传失败！"));
+    EXPECT_THAT(ann->Screen(), Shows("不知是否已上架"));
     EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), before - kFee);
     askAgain([&] { OpenFromMenu(*ann, "拍卖行"); });
     Buy(*bob, piece);
-    // The inbox, the mark, the record, and then its change.
-    ann.network->FailRequest(4, Mishap::kAnswerLost);
+    // The inbox, and then the mark, which pays the coins.
+    ann.network->FailRequest(2, Mishap::kAnswerLost);
     CollectMail(*ann);
     EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), before - kFee + kPrice);
     askAgain([&] { CollectMail(*ann); });
@@ -246,23 +293,21 @@ TEST_F(CustodyTest, ARecordChangeWhoseAnswerWasLostCountsOnceWhenItIsAskedAgain)
   EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
-// A change asked again whose record cannot be read afterwards counts once on the device too: an
-// earlier try that was carried out is in the record as it was found.
-TEST_F(CustodyTest, AnExchangeAskedAgainCountsOnceWhenTheRecordCannotBeReadAfterIt) {
+// A change asked again counts once on the device too, and a trade whose record cannot be read
+// after it is shown as the backend made it.
+TEST_F(CustodyTest, AnExchangeAskedAgainCountsOnceAndATradeUnreadAfterItIsShownAsMade) {
   server.Operate({"offers", "寻宝券=3"});
   for (const bool restart : {false, true}) {
     SCOPED_TRACE(restart ? "after a restart" : "in the same game");
     const int goods = ann->GameCore().lookups.ItemNum("寻宝券");
     OpenFromMenu(*ann, "宝库");
-    ann.network->FailRequest(2, Mishap::kAnswerLost);  // after the record, its change
+    ann.network->FailRequest(1, Mishap::kAnswerLost);  // the change
     ann->Tap("兑换", "寻宝券");
     ann->WaitForAnswers();
     ann->Wait(1);
     ann->Tap("close");
     if (restart) ann.Restart("甲");
     const int coins = Amount(StoredRecordOf(*ann).wulin);
-    // The record and the offers, the change again, and then the record as it left it.
-    ann.network->FailRequest(4);
     OpenFromMenu(*ann, "宝库");
     ann->Wait(1);
     EXPECT_EQ(ann->GameCore().lookups.ItemNum("寻宝券"), goods + 1);
@@ -270,6 +315,12 @@ TEST_F(CustodyTest, AnExchangeAskedAgainCountsOnceWhenTheRecordCannotBeReadAfter
     EXPECT_THAT(ann->Screen(), Shows(fmt::format("武林币：{}", coins)));
     ann->Tap("close");
   }
+  const int coins = Amount(StoredRecordOf(*ann).wulin);
+  ann.network->FailRequest(3);  // the market's rows, the listing, and then the record
+  Offer(*ann, Find());
+  EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins - kFee);
+  EXPECT_EQ(ann->Game().account.Coins(), coins - kFee);
 }
 
 TEST_F(CustodyTest, AKeptTradeIsFinishedOnlyInTheSlotThatItBeganIn) {
@@ -342,13 +393,7 @@ TEST_F(CustodyTest, TwoDevicesOfOneAccountEachKeepWhatTheOtherDid) {
   Device second{server, 3, "ann"};
   second.Restart();
   server.Operate({"offers", "精力50=4"});
-  EmailTable mail;
-  mail.isnew = "1";
-  mail.account = "ann";
-  mail.title = "补偿";
-  mail.itemname = wire::Texts{"武林币"};
-  mail.itemnum = wire::Texts{"7"};
-  Plant(server, "EmailTable", mail);
+  PlantCoins(server, "ann", "补偿", "7");
 
   Offer(*ann, Find());
   OpenFromMenu(*second, "宝库");
@@ -362,6 +407,86 @@ TEST_F(CustodyTest, TwoDevicesOfOneAccountEachKeepWhatTheOtherDid) {
   EXPECT_THAT(*stored.score, SizeIs(2));
   EXPECT_EQ(ann->Game().account.Coins(), kPurse - 2 * kFee - 4 + 7);
   EXPECT_EQ(second->Game().account.Coins(), kPurse - kFee - 4 + 7);
+}
+
+// Two devices of one account that trade at the same moment both count: each request carries
+// its change, and the server adds it to what it holds.
+TEST_F(CustodyTest, TwoDevicesOfOneAccountTradingAtTheSameMomentBothCount) {
+  Device second{server, 3, "ann"};
+  second.Restart();
+  SaveAs(*second, "丁");
+  server.Operate({"offers", "精力50=4"});
+  Device* const devices[] = {&ann, &second};
+  std::vector<Equip> pieces;  // of ann's listings, and then of bob's
+  const auto sell = [&](Device& device, const Equip& piece, int price) {
+    Pieces(*device).push_back(piece);
+    SaveAs(*device, &device == &bob ? "乙" : &device == &ann ? "甲" : "丁");
+    OpenFromMenu(*device, "拍卖行");
+    device->Tap("出售装备");
+    device->Tap(piece.Name);
+    device->Type("price", std::to_string(price));
+  };
+
+  struct Trade {
+    const char* name;
+    std::function<void()> before;
+    std::function<void(Device&, int)> prepare;  // each device, by its index
+    std::function<void(Device&, int)> tap;      // the tap that sends the request
+    int coins;
+    int trades;
+    int energy;
+  };
+  const Trade kTrades[] = {
+      {"listings at 100 and 37",
+       [&] {
+         pieces = {Find(), Find()};
+       },
+       [&](Device& device, int i) { sell(device, pieces[i], i == 0 ? 100 : 37); },
+       [](Device& device, int) { device->Tap("上架"); }, -20, -2, 0},
+      {"purchases at 50 and 60",
+       [&] {
+         pieces = {Find(), Find()};
+         Pieces(*ann).clear();
+         SaveAs(*ann, "甲");
+         for (int i : {0, 1}) {
+           sell(bob, pieces[i], i == 0 ? 50 : 60);
+           TapAndWait(*bob, "上架");
+         }
+       },
+       [&](Device& device, int i) {
+         OpenFromMenu(*device, "拍卖行");
+         device->Tap("buy", pieces[i].Name);
+       },
+       [](Device& device, int) { device->Tap("确认购买"); }, -110, -2, 0},
+      {"mails of 100 and 37",
+       [&] {
+         PlantCoins(server, "ann", "第一封", "100");
+         PlantCoins(server, "ann", "第二封", "37");
+       },
+       [](Device& device, int) { OpenFromMenu(*device, "邮件"); },
+       [](Device& device, int i) { device->Tap("未读", i == 0 ? "第一封" : "第二封"); }, 137, 0, 0},
+      {"exchanges of 4 coins", [] {}, [](Device& device, int) { OpenFromMenu(*device, "宝库"); },
+       [](Device& device, int) { device->Tap("兑换", "精力50"); }, -8, 0, 100},
+  };
+  for (const Trade& trade : kTrades) {
+    SCOPED_TRACE(trade.name);
+    trade.before();
+    const GameTable before = StoredRecordOf(*ann);
+    for (int i : {0, 1}) trade.prepare(*devices[i], i);
+    for (int i : {0, 1}) trade.tap(*devices[i], i);
+    WaitTogether(ann, second);
+    const GameTable after = StoredRecordOf(*ann);
+    EXPECT_EQ(Amount(after.wulin), Amount(before.wulin) + trade.coins);
+    EXPECT_EQ(Amount(after.trade), Amount(before.trade) + trade.trades);
+    EXPECT_EQ(Amount(after.energy), Amount(before.energy) + trade.energy);
+    for (Device* device : devices) (*device)->Tap("close");
+  }
+  EXPECT_THAT(Pieces(*ann), SizeIs(1));
+  EXPECT_THAT(Pieces(*second), SizeIs(1));
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(2)) << "the listings, and none of bob's";
+  EXPECT_EQ(Amount(StoredRecordOf(*bob).wulin), kPurse - 2 * 10) << "two fees, and his pay unread";
+  const auto paid = StoredRows<EmailTable>(*bob, "EmailTable");
+  EXPECT_THAT(paid, SizeIs(2)) << "bob's pay for both pieces";
 }
 
 TEST_F(CustodyTest, ADamagedEntryIsToldOnceAndItsPieceGoesBackToTheHero) {
@@ -430,31 +555,9 @@ TEST_F(CustodyTest, WhatTheTreasureHouseOrTheGearExchangeGaveOutlivesAGameClosed
 // The change to the record comes first, and what it buys once that change is known to stand.
 TEST_F(CustodyTest, AnExchangeGivesOnceWhateverAnswerIsLostAndNothingWhenItIsRefused) {
   server.Operate({"offers", "寻宝券=3"});
-  const GearOffer gear = GearOffers(ann->GameCore().gameData).at(0);
-  const std::string piece = gear.pattern->Name;  // the catalogue goes with the game
-  RecordOf(*ann).point = std::to_string(3 * gear.points);
+  const std::vector<Exchange> kExchanges = Exchanges("寻宝券", 3);
+  RecordOf(*ann).point = std::to_string(3 * kExchanges[1].price);
   StoreRecord(*ann);
-  struct Exchange {
-    const char* name;
-    std::function<void()> open;
-    std::string ware;
-    int price;
-    std::function<int()> goods;
-    CloudText GameTable::*column;
-    std::function<int()> spendable;
-  };
-  const Exchange kExchanges[] = {
-      {"treasure house", [&] { OpenFromMenu(*ann, "宝库"); }, "寻宝券", 3,
-       [&] { return ann->GameCore().lookups.ItemNum("寻宝券"); }, &GameTable::wulin,
-       [&] { return ann->Game().account.Coins(); }},
-      {"gear exchange",
-       [&] {
-         ann->Game().gearExchange.OpenDuiHuan();  // as 百晓生 does
-         ann->Wait(1);                            // for a piece that arrives
-       },
-       piece, gear.points,
-       [&] { return static_cast<int>(std::ranges::count(Pieces(*ann), piece, &Equip::Name)); },
-       &GameTable::point, [&] { return ann->Game().account.Points(); }}};
   enum Way { kAskedAgain, kRestarted, kRefused };
   for (const Exchange& exchange : kExchanges) {
     for (const Way way : {kAskedAgain, kRestarted, kRefused}) {
@@ -466,7 +569,7 @@ TEST_F(CustodyTest, AnExchangeGivesOnceWhateverAnswerIsLostAndNothingWhenItIsRef
       if (way == kRefused) {
         server.Operate({"ban", "ann"});
       } else {
-        ann.network->FailRequest(2, Mishap::kAnswerLost);  // after the record, its change
+        ann.network->FailRequest(1, Mishap::kAnswerLost);  // the change
       }
       ann->Tap("兑换", exchange.ware);
       ann->WaitForAnswers();
@@ -484,6 +587,293 @@ TEST_F(CustodyTest, AnExchangeGivesOnceWhateverAnswerIsLostAndNothingWhenItIsRef
       EXPECT_EQ(Amount(StoredRecordOf(*ann).*exchange.column), spendable - spent);
     }
   }
+}
+
+// A game that stops at any write of an exchange gives once or nothing, and takes the price as
+// often.
+TEST_F(CustodyTest, AnExchangeStoppedAtAnyOfItsWritesGivesOnceForOnePrice) {
+  server.Operate({"offers", "金疮药=5"});
+  const std::vector<Exchange> kExchanges = Exchanges("金疮药", 5);
+  for (const Exchange& exchange : kExchanges) {
+    for (int nth = 1, reached = 1; nth <= reached; ++nth) {
+      SCOPED_TRACE(testing::Message() << exchange.name << ", write " << nth);
+      RecordOf(*ann).point = std::to_string(kExchanges[1].price);
+      StoreRecord(*ann);
+      const int goods = exchange.goods();
+      const int paid = Amount(StoredRecordOf(*ann).*exchange.column);
+      exchange.open();
+      StopAtWrite(ann, nth);
+      ann->Tap("兑换", exchange.ware);
+      ann->WaitForAnswers();
+      ann->Wait(1);
+      if (writes >= nth) reached = nth + 1;
+      isWriteDone = nullptr;
+      ann.Restart("甲");
+      exchange.open();
+      const int spent = paid - Amount(StoredRecordOf(*ann).*exchange.column);
+      EXPECT_THAT(spent, testing::AnyOf(0, exchange.price));
+      EXPECT_EQ(exchange.goods() - goods, spent / exchange.price);
+      ann.Restart("甲");  // and what it gave is in the slot
+      EXPECT_EQ(exchange.goods() - goods, spent / exchange.price);
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// Whether a bought piece reached the slot is noted there with it: a piece sold since is not
+// given again, and one like a piece that the hero holds already is given all the same.
+TEST_F(CustodyTest, ABoughtPieceReachesTheSlotOnceWhateverTheBagHolds) {
+  for (int nth = 1, reached = 1; nth <= reached; ++nth) {
+    SCOPED_TRACE(testing::Message() << "write " << nth);
+    const Equip piece = Find();
+    for (Device* device : {&ann, &bob}) {
+      RecordOf(**device).trade = "20";  // a new day for each sale
+      StoreRecord(**device);
+    }
+    Offer(*ann, piece);
+    const int coins = Amount(StoredRecordOf(*bob).wulin);
+    StopAtWrite(bob, nth);
+    Buy(*bob, piece);
+    if (writes >= nth) reached = nth + 1;
+    isWriteDone = nullptr;
+    bob.Restart("乙");
+    // Sold at a shop, if it is there.
+    const auto held = std::ranges::find(Pieces(*bob), piece.Score, &Equip::Score);
+    const bool sold = held != Pieces(*bob).end();
+    if (sold) RemovePiece(bob->GameCore().saveData, static_cast<int>(held - Pieces(*bob).begin()));
+    SaveAs(*bob, "乙");
+    OpenFromMenu(*bob, "拍卖行");
+    OpenFromMenu(*bob, "拍卖行");
+    // Bought once, or not at all where the game stopped before the purchase went out.
+    const int paid = coins - Amount(StoredRecordOf(*bob).wulin);
+    EXPECT_THAT(paid, testing::AnyOf(0, kPrice));
+    EXPECT_EQ(std::ranges::count(bob.SlotPieces("乙"), piece.Score, &Equip::Score),
+              paid > 0 && !sold ? 1 : 0);
+    while (!Pieces(*bob).empty()) RemovePiece(bob->GameCore().saveData, 0);
+    SaveAs(*bob, "乙");
+    if (HasFailure()) return;
+  }
+
+  // A second piece just like one that the hero holds.
+  const Equip piece = Find();
+  Pieces(*bob).push_back(piece);
+  SaveAs(*bob, "乙");
+  Offer(*ann, piece);
+  RecordOf(*bob).trade = "20";
+  StoreRecord(*bob);
+  Buy(*bob, piece);
+  EXPECT_EQ(std::ranges::count(bob.SlotPieces("乙"), piece.Score, &Equip::Score), 2);
+}
+
+// A trade whose entry cannot be kept is never sent, and the player reads why.
+TEST_F(CustodyTest, NothingIsSentThatCannotBeKept) {
+  const Equip piece = Find();
+  server.Operate({"offers", "金疮药=5"});
+  OpenFromMenu(*ann, "拍卖行");
+  ann->Tap("出售装备");
+  ann->Tap(piece.Name);
+  ann->Type("price", std::to_string(kPrice));
+  const int sent = ann.network->Sent();
+  WithFullDisk([&] { ann->Tap("上架"); });
+  ann->WaitForAnswers();
+  EXPECT_THAT(ann->Screen(), Shows("交易未能记下，请检查存储空间！"));
+  ann->Tap("close");
+  OpenFromMenu(*ann, "宝库");
+  WithFullDisk([&] { ann->Tap("兑换", "金疮药"); });
+  ann->WaitForAnswers();
+  EXPECT_EQ(ann.network->Sent(), sent + 1) << "only the treasure house's offers";
+  EXPECT_THAT(log.TakeErrors(),
+              Each(testing::AnyOf(Shows("cannot be written"), Shows("Saving failed"))));
+
+  ann.Restart("甲");
+  OpenFromMenu(*ann, "拍卖行");
+  EXPECT_TRUE(Holds(Pieces(*ann), piece));
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), IsEmpty());
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), kPurse);
+  EXPECT_EQ(ann->Game().account.Coins(), kPurse);
+}
+
+// An exchange takes its own piece, whatever other piece arrives while it waits for it.
+TEST_F(CustodyTest, AnExchangeTakesItsOwnPieceWhateverArrivesMeanwhile) {
+  const GearOffer gear = GearOffers(ann->GameCore().gameData).at(0);
+  const std::string name = gear.pattern->Name;  // the catalogue goes with the game
+  const std::string reward = GearOffers(ann->GameCore().gameData).at(1).pattern->Name;
+  RecordOf(*ann).point = std::to_string(gear.points);
+  StoreRecord(*ann);
+  ann->Game().gearExchange.OpenDuiHuan();  // as 百晓生 does
+  ann->Wait(0);
+  ann->Tap("兑换", name);
+  ann->GameCore().grants.AddEquip(reward, "white");  // a reward card's, which arrives first
+  ann->WaitForAnswers();
+  ann->Wait(1);
+  ann.Restart("甲");  // closed without saving
+  EXPECT_THAT(Pieces(*ann), Contains(testing::Field(&Equip::Name, name)));
+  EXPECT_EQ(StoredRecordOf(*ann).point, "0");
+}
+
+// A trade whose slot is deleted, or holds another hero, finishes with the hero who plays: the
+// piece is that hero's, and no price stays held.
+TEST_F(CustodyTest, ATradeWhoseHeroIsGoneFinishesWithTheHeroWhoPlays) {
+  for (const bool deleted : {true, false}) {
+    SCOPED_TRACE(deleted ? "deleted" : "overwritten");
+    const Equip piece = Find();
+    Offer(*ann, piece);
+    RecordOf(*bob).trade = "20";
+    StoreRecord(*bob);
+    const int coins = Amount(StoredRecordOf(*bob).wulin);
+    OpenFromMenu(*bob, "拍卖行");
+    bob->Tap("buy", piece.Name);
+    bob.network->connected = false;
+    TapAndWait(*bob, "确认购买");
+    ASSERT_THAT(bob->Screen(), Shows("不知是否已买下"));
+
+    if (deleted) fs::remove(SlotFile(bob->platform, "乙"));
+    bob.Restart();  // a new hero
+    SaveAs(*bob, deleted ? "丙" : "乙", !deleted);
+    OpenFromMenu(*bob, "拍卖行");
+    EXPECT_TRUE(Holds(Pieces(*bob), piece));
+    EXPECT_TRUE(Holds(bob.SlotPieces(deleted ? "丙" : "乙"), piece));
+    EXPECT_EQ(Amount(StoredRecordOf(*bob).wulin), coins - kPrice);
+    EXPECT_EQ(bob->Game().account.Coins(), coins - kPrice) << "nothing is held any more";
+    SaveAs(*bob, "乙");
+  }
+}
+
+// The same server, however the settings write its address, finds its trades; no other does.
+TEST_F(CustodyTest, TheSameServerWrittenAnotherWayFindsItsTradesAndNoOtherDoes) {
+  Platform& platform = ann->platform;
+  const std::string address = platform.settings.cloudServer;  // http://127.0.0.1:PORT
+  const std::string port = address.substr(address.rfind(':') + 1);
+  const auto keep = [&](const std::string& server, const Equip& piece) {
+    platform.preferences.SetString(fmt::format("listing {} ann", server),
+                                   wire::Write({{{"key", NewRequestKey()},
+                                                 {"price", std::to_string(kPrice)},
+                                                 {"fee", std::to_string(kFee)},
+                                                 {"piece", ToJson(piece)},
+                                                 {"score", General(piece.Score)},
+                                                 {"moves", "1"}}}));
+  };
+  const Equip same = Find();
+  const Equip other = Find();
+  Pieces(*ann).clear();
+  SaveAs(*ann, "甲");
+  keep("HTTP://localhost:" + port + "/", same);
+  keep("http://127.0.0.1:1", other);
+  platform.settings.cloudServer = "http://localhost:" + port;
+  OpenFromMenu(*ann, "拍卖行");
+  EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
+  const auto listed = StoredRows<TradeTable>(*ann);
+  ASSERT_THAT(listed, SizeIs(1));
+  EXPECT_EQ(listed[0].content->at(0), same.Name);
+  EXPECT_FALSE(platform.preferences.GetString("listing http://127.0.0.1:1 ann").empty());
+}
+
+// Preferences cut short are kept aside as they are, and every whole line of them is read: a
+// trade kept before the cut is finished.
+TEST_F(CustodyTest, PreferencesCutShortAreKeptAsideAndWhatCanBeReadIsFinished) {
+  const Equip piece = Find();
+  OpenFromMenu(*ann, "拍卖行");
+  ann->Tap("出售装备");
+  ann->Tap(piece.Name);
+  ann->Type("price", std::to_string(kPrice));
+  ann.network->connected = false;
+  TapAndWait(*ann, "上架");
+  ASSERT_THAT(ann->Screen(), Shows("装备先由拍卖行保管"));
+  ann->platform.preferences.SetString("zz later", std::string(200, 'x'));  // the last line
+  ann.Stop();
+  const Path file = ann.data.path / "preferences.toml";
+  const std::string text = ReadFile(file);
+  const std::string cut = text.substr(0, text.size() - 100);
+  WriteFile(file, cut);
+
+  ann.Restart("甲");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(Shows("cannot be read whole")));
+  EXPECT_EQ(ReadFile(ann.data.path / "preferences.toml.damaged"), cut);
+  OpenFromMenu(*ann, "拍卖行");
+  EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1));
+  EXPECT_THAT(ann.SlotPieces("甲"), IsEmpty());
+}
+
+// A game that stops at any write of a dungeon battle spends its energy once, pays what it won
+// once or not at all, and never pays without the energy spent.
+TEST_F(CustodyTest, ADungeonBattleStoppedAtAnyOfItsWritesCountsOnce) {
+  int pay = 0;  // of a victory, once one is paid
+  for (int nth = 1, reached = 1; nth <= reached; ++nth) {
+    SCOPED_TRACE(testing::Message() << "write " << nth);
+    const GameTable before = StoredRecordOf(*ann);
+    const std::size_t pieces = Pieces(*ann).size();
+    OpenFromMenu(*ann, "副本");
+    StopAtWrite(ann, nth);
+    ann->Tap("挑战", "一层");
+    WinTheBattle(*ann);
+    ann->Tap("确定");
+    ann->Tap("装备");
+    ann->Wait(1);
+    if (writes >= nth) reached = nth + 1;
+    isWriteDone = nullptr;
+    ann.Restart("甲");
+    OpenFromMenu(*ann, "副本");
+    const GameTable after = StoredRecordOf(*ann);
+    const int spent = Amount(before.energy) - Amount(after.energy);
+    const int paid = Amount(after.wulin) - Amount(before.wulin);
+    EXPECT_THAT(spent, testing::AnyOf(0, 3));
+    EXPECT_TRUE(paid == 0 || spent == 3) << paid;
+    if (pay == 0) pay = paid;
+    EXPECT_THAT(paid, testing::AnyOf(0, pay));
+    EXPECT_LE(Pieces(*ann).size(), pieces + (paid > 0 ? 1 : 0));
+    EXPECT_EQ(ann->Text("purse"), fmt::format("当前精力：{}/300", Amount(after.energy)));
+    ann->Tap("close");
+    if (HasFailure()) return;
+  }
+}
+
+// Of two devices that spend the last coins at the same moment, the server refuses the second
+// whole, and its player reads why.
+TEST_F(CustodyTest, OfTwoDevicesSpendingTheLastCoinsAtOnceOneIsRefused) {
+  Device second{server, 3, "ann"};
+  second.Restart();
+  server.Operate({"offers", "金疮药=6000"});
+  const auto goods = [](Device& device) { return device->GameCore().lookups.ItemNum("金疮药"); };
+  const int before = goods(ann) + goods(second);
+  for (Device* device : {&ann, &second}) OpenFromMenu(**device, "宝库");
+  for (Device* device : {&ann, &second}) (*device)->Tap("兑换", "金疮药");
+  WaitTogether(ann, second);
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), kPurse - 6000);
+  EXPECT_EQ(goods(ann) + goods(second), before + 1);
+  EXPECT_NE(ann->Sees("武林币不足！"), second->Sees("武林币不足！"));
+  for (Device* device : {&ann, &second}) {
+    EXPECT_EQ((*device)->Game().account.Coins(), kPurse - 6000);
+  }
+}
+
+// A daily trade under way is held as its price is: with one left, a listing still unsure leaves
+// none for another.
+TEST_F(CustodyTest, ATradeUnderWayHoldsItsDailyTrade) {
+  const Equip piece = Find();
+  const Equip other = Find();
+  RecordOf(*ann).trade = "1";
+  StoreRecord(*ann);
+  OpenFromMenu(*ann, "拍卖行");
+  ann->Tap("出售装备");
+  ann->Tap(piece.Name);
+  ann->Type("price", std::to_string(kPrice));
+  ann.network->connected = false;
+  TapAndWait(*ann, "上架");
+  ASSERT_THAT(ann->Screen(), Shows("不知是否已上架"));
+  ann.network->connected = true;
+  ann->Tap(other.Name);
+  ann->Type("price", std::to_string(kPrice));
+  TapAndWait(*ann, "上架");
+  EXPECT_THAT(ann->Screen(), Shows("已达到今日的交易上限！"));
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), IsEmpty());
+  ann->Tap("取消");
+  ann->Tap("close");
+  OpenFromMenu(*ann, "拍卖行");
+  EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1));
+  EXPECT_EQ(StoredRecordOf(*ann).trade, "0");
+  EXPECT_TRUE(Holds(Pieces(*ann), other));
 }
 
 }  // namespace

@@ -36,6 +36,29 @@ inline void Plant(TestServer& server, const char* table, const CloudTable& row) 
   server::Insert(database, server::TableNamed(table), written, server::Timestamp());
 }
 
+/// Fights the open battle to a victory, up to its result.
+inline void WinTheBattle(Player& player) {
+  player.Wait(0);
+  for (BattleUnit& enemy : std::span(player.Game().battle.fight.m_units).subspan(1)) {
+    enemy.m_book.clear();
+    enemy.SetHp(0);
+  }
+  player.Wait(0);
+  player.WaitForAnswers();
+}
+
+/// An unread mail to the account, with that title, that carries that many coins.
+inline void PlantCoins(TestServer& server, const std::string& account, const std::string& title,
+                       const std::string& coins) {
+  EmailTable mail;
+  mail.isnew = "1";
+  mail.account = account;
+  mail.title = title;
+  mail.itemname = wire::Texts{"武林币"};
+  mail.itemnum = wire::Texts{coins};
+  Plant(server, "EmailTable", mail);
+}
+
 /// The account "ann", just after its first login.
 class SignedInTest : public OnlineTest {
  protected:

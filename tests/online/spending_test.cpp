@@ -13,16 +13,7 @@ using FameExchangeTest = GameTest;
 
 class DungeonTest : public SignedInTest {
  protected:
-  /// Fights the open battle to a victory, up to its result.
-  void Win() {
-    player.Wait(0);
-    for (BattleUnit& enemy : std::span(player.Game().battle.fight.m_units).subspan(1)) {
-      enemy.m_book.clear();
-      enemy.SetHp(0);
-    }
-    player.Wait(0);
-    player.WaitForAnswers();
-  }
+  void Win() { WinTheBattle(player); }
 };
 
 TEST_F(SpendingTest, ANewBackendHasANoticeAndOffersThatTheGameKnows) {

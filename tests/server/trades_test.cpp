@@ -68,6 +68,74 @@ TEST_F(ServerTradesTest, ARepeatedKeyGetsTheFirstAnswerAndChangesNothingMore) {
   EXPECT_EQ(Count("listings"), 1);
 }
 
+// A trade moves the record with its request: a listing takes its fee and a trade, a purchase its
+// price, a collected mail adds its pay. One that would take a count below nothing does nothing.
+TEST_F(ServerTradesTest, ATradeMovesTheRecordWithItsRequestOrDoesNothingAtAll) {
+  for (HttpLine* line : {&ann, &bob}) Create(*line, "GameTable", {{"wulin", "40"}, {"trade", "1"}});
+  const auto record = [](HttpLine& line) {
+    return line.Call("query", {.table = "GameTable"}).at(0);
+  };
+  const Row fee = {{"wulin", -10}, {"trade", -1}, {"score", "2.5"}};
+
+  EXPECT_EQ(
+      Try(ann, "create", {.table = "TradeTable", .row = kListing, .change = {{"wulin", -41}}}),
+      402);
+  EXPECT_EQ(Count("listings"), 0);
+  const std::string listing =
+      Twice(ann, "create", {.table = "TradeTable", .key = "list", .row = kListing, .change = fee})
+          .at(0)
+          .Text("objectId");
+  EXPECT_EQ(record(ann).Text("wulin"), "30");
+  EXPECT_EQ(record(ann).Text("trade"), "0");
+  EXPECT_EQ(record(ann).Get<Texts>("score"), Texts{"2.5"});
+  EXPECT_EQ(Try(ann, "create", {.table = "TradeTable", .row = kListing, .change = fee}), 402)
+      << "no trade left";
+
+  const Request buy = {.table = "TradeTable",
+                       .id = listing,
+                       .key = "buy",
+                       .change = {{"wulin", -30}, {"trade", -1}}};
+  Twice(bob, "delete", buy);
+  EXPECT_EQ(record(bob).Text("wulin"), "10");
+  EXPECT_EQ(record(bob).Text("trade"), "0");
+
+  const std::string mail = Inbox(ann).at(0).Text("objectId");
+  Request collect = {.table = "EmailTable",
+                     .id = mail,
+                     .key = "collect",
+                     .row = {{"isnew", "0"}},
+                     .change = {{"wulin", 31}}};
+  EXPECT_EQ(Try(ann, "update", collect), 403) << "not what the mail pays";
+  collect.change = {{"wulin", 30}};
+  Twice(ann, "update", collect);
+  EXPECT_EQ(record(ann).Text("wulin"), "60");
+
+  EXPECT_EQ(Try(bob, "update", {.table = "GameTable", .change = {{"wulin", -11}}}), 402);
+  const Request spend = {
+      .table = "GameTable", .key = "spend", .change = {{"wulin", -10}, {"point", 5}}};
+  EXPECT_EQ(Twice(bob, "update", spend).at(0).Text("wulin"), "0");
+  EXPECT_EQ(record(bob).Text("point"), "5");
+  EXPECT_EQ(Try(bob, "update", {.table = "GameTable", .change = {{"sell", 5}}}), 400);
+  EXPECT_EQ(Try(bob, "create", {.table = "MyGameTable", .row = kChatLine, .change = fee}), 400);
+}
+
+// Changes of one record at the same moment, each under its own key, all count.
+TEST_F(ServerTradesTest, ChangesOfOneRecordAtTheSameMomentAllCount) {
+  Create(bob, "GameTable", {{"wulin", "0"}});
+  std::deque<HttpLine> lines;
+  for (int i = 0; i < 20; ++i) lines.emplace_back(server.Address()).token = bob.token;
+  int key = 0;
+  for (HttpLine& line : lines) {
+    line.Send("/api/update", wire::Write(Request{.table = "GameTable",
+                                                 .key = fmt::format("at once {}", ++key),
+                                                 .change = {{"wulin", 5}, {"energy", 1}}}));
+  }
+  for (HttpLine& line : lines) EXPECT_TRUE(line.Receive().IsGood());
+  const Row record = bob.Call("query", {.table = "GameTable"}).at(0);
+  EXPECT_EQ(record.Text("wulin"), "100");
+  EXPECT_EQ(record.Text("energy"), "20");
+}
+
 // A game may ask again about a trade after any time away; other keys need only outlive a resend.
 TEST_F(ServerTradesTest, ATradesKeysOutliveAWeekAndOthersDoNot) {
   const Request buy = {
