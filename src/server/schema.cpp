@@ -12,6 +12,7 @@ namespace {
 
 // One script for each version. A released one is never edited: add the next.
 // {row} stands for the columns that every table of the game has; its ids are never used twice.
+// {bytes} orders a text by its bytes, as SQLite does anyway, for an index that is walked.
 // {keyed} ends a table whose rows are looked up by their primary key: SQLite then keeps them in
 // that key's own tree, and each durable write has one page less to put on the disk.
 constexpr std::string_view kVersions[] = {R"(
@@ -77,6 +78,10 @@ constexpr std::string_view kVersions[] = {R"(
   ALTER TABLE accounts ADD COLUMN name_key TEXT;
   CREATE UNIQUE INDEX accounts_name_key ON accounts (name_key);
   CREATE INDEX listings_account ON listings (account, id)
+)",
+                                          R"(
+  ALTER TABLE listings ADD COLUMN address TEXT NOT NULL DEFAULT '';
+  CREATE INDEX listings_seller ON listings (address{bytes}, account{bytes}, id)
 )"};
 
 // What a version needs done beyond its script, in the same transaction.
@@ -92,7 +97,8 @@ void RunScript(Database& database, std::string_view script) {
   for (const std::string_view statement : Split(script, ';')) {
     database.Run(fmt::format(fmt::runtime(statement), fmt::arg("row", row),
                              fmt::arg("descending", postgres ? "DESC NULLS LAST" : "DESC"),
-                             fmt::arg("keyed", postgres ? "" : "WITHOUT ROWID")));
+                             fmt::arg("keyed", postgres ? "" : "WITHOUT ROWID"),
+                             fmt::arg("bytes", postgres ? R"( COLLATE "C")" : "")));
   }
 }
 

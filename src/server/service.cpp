@@ -35,6 +35,10 @@ Reply OnAccount(Database& database, const Call& call) {
   return Answer({operation(database, wire::ReadRequest(call.body).row, call.peer)});
 }
 
+Reply OnCreate(Database& database, const Call& call) {
+  return Answer(Create(database, call.token, wire::ReadRequest(call.body), call.peer));
+}
+
 Reply OnUpload(Database& database, const Call& call) {
   return Answer(Upload(database, call.token, call.body));
 }
@@ -59,7 +63,7 @@ Service::Service(const std::string& database, MailOptions mail, std::string site
 std::vector<Service::Route> Service::Routes() {
   return {
       {true, "/api/query", readers, OnRows<Query>},
-      {true, "/api/create", writers, OnRows<Create>},
+      {true, "/api/create", writers, OnCreate},
       {true, "/api/update", writers, OnRows<Update>},
       {true, "/api/delete", writers, OnRows<Delete>},
       {true, kUploadPath, writers, OnUpload},
