@@ -1,4 +1,5 @@
-// vantrell-cloud on SQLite, under load from this process over loopback.
+// vantrell-cloud on SQLite, or PostgreSQL as the tests choose, under load from this process over
+// loopback.
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -101,7 +102,7 @@ void MeasureThroughput() {
           Median(kRuns, [&] { return Rate(lines, "/api/query", poll, 20); }), 10'000, 1, true});
   Report({"durable creates on 500 connections", "/s",
           Median(kRuns, [&] { return Rate(lines, "/api/create", Post, 6); }),
-          Median(kRuns, [&] { return BareInsertRate(loaded.server.folder.path / "bare.db"); }), 0.5,
+          Median(kRuns, [&] { return BareInsertRate(loaded.server.folder.path / "bare.db"); }), 2,
           true});
 }
 
@@ -162,8 +163,40 @@ void MeasureFairness() {
   Report({"a poll during a burst of 100 logins", "ms", during, alone, 3});
 }
 
+/// `each` listings of each of 1,000 sellers, four to an address, as they might list over weeks.
+void AddListings(Loaded& loaded, int each) {
+  const wire::Row listing = {
+      {"num", "300"},
+      {"content", wire::Texts{"青锋剑", "武器", "purple", "", "30", "900", "48.5"}}};
+  loaded.line.Call("create", {.table = "TradeTable", .row = listing});
+  server::Database(loaded.server.database)
+      .Run(fmt::format(
+          R"(WITH RECURSIVE numbers (n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM numbers WHERE n < {})
+         INSERT INTO listings ("createdAt", "updatedAt", account, num, kind, content, address)
+         SELECT "createdAt", "updatedAt", 'u' || n % 1000, num, kind, content,
+                '10.0.' || n % 250 || '.1' FROM listings, numbers)",
+          1000 * each - 2));
+}
+
+void MeasureMarket() {
+  const std::string query = wire::Write(wire::Request{.table = "TradeTable", .limit = 500});
+  Loaded few;
+  Loaded many;
+  AddListings(few, 1);
+  AddListings(many, 100);
+  std::vector<double> ofFew;
+  std::vector<double> ofMany;
+  for (int i = 0; i < 101; ++i) {
+    ofFew.push_back(few.Latency(query, 1));
+    ofMany.push_back(many.Latency(query, 1));
+  }
+  Report({"market of 100,000 listings against 1,000", "ms", Percentile(ofMany, 0.5),
+          Percentile(ofFew, 0.5), 1.5});
+}
+
 const Benchmark kThroughput("server throughput", MeasureThroughput);
 const Benchmark kLeaderboard("server leaderboard", MeasureLeaderboard);
+const Benchmark kMarket("server market", MeasureMarket);
 const Benchmark kFairness("server fairness", MeasureFairness);
 
 }  // namespace

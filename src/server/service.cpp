@@ -55,9 +55,9 @@ Service::Service(const std::string& database, MailOptions mail, std::string site
     : mail(std::move(mail)),
       site(std::move(site)),
       readers(database, 4, 4096),
-      writers(database, 2, 1024),
-      hashers(database, 2, 256),  // as many as are done before a game stops waiting
-      signers(database, 1, 64),   // a flood beyond these is turned away at once
+      writers(database, 2, 1024, 64),  // each 64 that wait together share one sync
+      hashers(database, 2, 256),       // as many as are done before a game stops waiting
+      signers(database, 1, 64),        // a flood beyond these is turned away at once
       mailers(database, 1, 256) {}
 
 std::vector<Service::Route> Service::Routes() {
@@ -87,11 +87,14 @@ void Service::Take(Call call, Respond respond) {
   }
 
   auto work = [route, respond, call = std::move(call)](Database& database) {
+    Reply reply;
     try {
-      respond(route->answer(database, call));
+      reply = route->answer(database, call);
     } catch (const Refusal& refusal) {
-      respond(Refuse(refusal));
+      reply = Refuse(refusal);
     }
+    // A change is answered once it is on the disk, with the others that it was stored with.
+    database.OnCommit([respond, reply = std::move(reply)] { respond(reply); });
   };
   const auto failed = [respond] {
     respond(Refuse({Code::kServerFault, "the server has a fault"}));

@@ -12,7 +12,8 @@ namespace vantrell::server {
 ///
 /// Reading, writing, passwords and mail each have threads of their own, so that a burst of the
 /// slow ones does not hold up the quick ones. Sign-ups hash passwords on a thread of their own,
-/// so that a flood of them, which takes no password to make, leaves logins theirs.
+/// so that a flood of them, which takes no password to make, leaves logins theirs. Changes that
+/// wait at the same moment are stored in one transaction, and synced to the disk once.
 class Service {
  public:
   /// `site` is the server's address as players reach it.

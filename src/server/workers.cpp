@@ -4,8 +4,8 @@
 
 namespace vantrell::server {
 
-Workers::Workers(std::string database, int count, std::size_t mostWaiting)
-    : database(std::move(database)), mostWaiting(mostWaiting) {
+Workers::Workers(std::string database, int count, std::size_t mostWaiting, std::size_t together)
+    : database(std::move(database)), mostWaiting(mostWaiting), together(together) {
   for (int i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
 }
 
@@ -28,20 +28,24 @@ void Workers::Finish() {
   threads.clear();
 }
 
-std::optional<Workers::Job> Workers::Next() {
+std::vector<Workers::Job> Workers::Next() {
   std::unique_lock lock(mutex);
   changed.wait(lock, [this] { return finishing || !waiting.empty(); });
-  if (waiting.empty()) return std::nullopt;
-  Job job = std::move(waiting.front());
-  waiting.pop_front();
-  return job;
+  const auto taken = waiting.begin() + std::min(waiting.size(), together);
+  std::vector<Job> jobs(std::make_move_iterator(waiting.begin()), std::make_move_iterator(taken));
+  waiting.erase(waiting.begin(), taken);
+  return jobs;
 }
 
 void Workers::Work() {
   // Opened when first needed, and again after a fault: the database may have been restarted.
   std::optional<Database> connection;
-  while (const std::optional<Job> job = Next()) {
-    if (!TryWork(*job, connection, false)) TryWork(*job, connection, true);
+  for (std::vector<Job> jobs = Next(); !jobs.empty(); jobs = Next()) {
+    if (together == 1) {
+      if (!TryWork(jobs[0], connection, false)) TryWork(jobs[0], connection, true);
+    } else if (!TryTogether(jobs, connection, false)) {
+      TryTogether(jobs, connection, true);
+    }
   }
 }
 
@@ -64,6 +68,41 @@ bool Workers::TryWork(const Job& job, std::optional<Database>& connection, bool 
     LogError("{}", error.what());
     job.failed();
   }
+  return true;
+}
+
+/// As `TryWork`, for jobs that share one transaction. None of them has answered when it returns
+/// false: their answers wait for the commit.
+bool Workers::TryTogether(std::span<const Job> jobs, std::optional<Database>& connection,
+                          bool last) {
+  std::uint64_t commits = 0;
+  std::vector<const Job*> failed;
+  try {
+    if (!connection) connection.emplace(database);
+    commits = connection->Commits();
+    connection->Transaction([&] {
+      for (const Job& job : jobs) {
+        try {
+          connection->Transaction([&] { job.work(*connection); });
+        } catch (const std::exception& error) {
+          if (connection->IsBroken()) throw;  // and the others with it
+          LogError("{}", error.what());
+          failed.push_back(&job);
+        }
+      }
+    });
+  } catch (const std::exception& error) {
+    const bool dropped = connection && connection->IsBroken() && connection->Commits() == commits;
+    connection.reset();
+    if (dropped && !last) {
+      LogInfo("the database dropped a connection ({}); trying again on a new one", error.what());
+      return false;
+    }
+    LogError("{}", error.what());
+    for (const Job& job : jobs) job.failed();
+    return true;
+  }
+  for (const Job* job : failed) job->failed();
   return true;
 }
 

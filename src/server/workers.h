@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace vantrell::server {
 
 /// Threads that work through one queue, each with its own connection to the database. A job that
 /// finds its connection dropped, before it committed anything, is done again on a new one.
+///
+/// Workers that write take the jobs that wait together, up to `together` of them, and do them in
+/// one transaction with one sync to the disk. Each job is a part of its own in it (see
+/// `Database::Transaction`): one that throws is undone alone, and the others are stored. What a
+/// job says of its outcome waits for the commit, through `Database::OnCommit`.
 class Workers {
  public:
   struct Job {
@@ -20,7 +26,7 @@ class Workers {
     std::function<void()> failed = [] {};  // when `work` could not run, or threw
   };
 
-  Workers(std::string database, int threads, std::size_t mostWaiting);
+  Workers(std::string database, int threads, std::size_t mostWaiting, std::size_t together = 1);
   ~Workers() { Finish(); }
 
   /// False when too many jobs are waiting, or after `Finish`.
@@ -29,12 +35,14 @@ class Workers {
   void Finish();
 
  private:
-  std::optional<Job> Next();
+  std::vector<Job> Next();
   void Work();
   bool TryWork(const Job& job, std::optional<Database>& connection, bool last);
+  bool TryTogether(std::span<const Job> jobs, std::optional<Database>& connection, bool last);
 
   const std::string database;
   const std::size_t mostWaiting;
+  const std::size_t together;
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<Job> waiting;
