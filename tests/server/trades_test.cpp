@@ -324,6 +324,30 @@ TEST_F(ServerTradesTest, EverySellerFromAnAddressOfTheirOwnIsShown) {
   EXPECT_THAT(shown, ElementsAre(Pair("honest", 50), Pair("strang", 9))) << "one an address";
 }
 
+// The market keeps each seller's count and newest listing as listings come and go.
+TEST_F(ServerTradesTest, ASaleLeavesTheSellersOtherListingsInTheMarket) {
+  const std::string older = Create(ann, "TradeTable", kListing);
+  const std::string newer = Create(ann, "TradeTable", kListing);
+  const std::string bobs = Create(bob, "TradeTable", kListing);
+  const auto shown = [&] {
+    std::vector<std::string> ids;
+    for (const Row& row : cat.Call("query", {.table = "TradeTable", .limit = 1}))
+      ids.push_back(row.Text("objectId"));
+    for (const Row& row : cat.Call("query", {.table = "TradeTable", .limit = 500}))
+      ids.push_back(row.Text("objectId"));
+    return ids;
+  };
+  EXPECT_THAT(shown(), ElementsAre(bobs, bobs, newer, older));
+  cat.Call("delete", {.table = "TradeTable", .id = bobs});
+  cat.Call("delete", {.table = "TradeTable", .id = newer});
+  EXPECT_THAT(shown(), ElementsAre(older, older));
+  cat.Call("delete", {.table = "TradeTable", .id = older});
+  EXPECT_THAT(shown(), IsEmpty());
+  const std::string again = Create(ann, "TradeTable", kListing);
+  EXPECT_THAT(shown(), ElementsAre(again, again));
+  EXPECT_EQ(Sql("SELECT count(*) FROM market_sellers"), "1");
+}
+
 // One account may not pile up listings without end; a sale makes room again.
 TEST_F(ServerTradesTest, AnAccountHoldsAsManyListingsAsTheMarketShows) {
   const std::string bought = Create(ann, "TradeTable", kListing);
