@@ -117,22 +117,27 @@ void AddAccounts(Loaded& loaded, int accounts) {
           accounts));
 }
 
-void MeasureLeaderboard() {
-  const std::string query =
-      wire::Write(wire::Request{.table = "_User", .descending = "money", .limit = 150});
-  Loaded few;
-  Loaded many;
-  AddAccounts(few, 1000);
-  AddAccounts(many, 100'000);
+/// The median time of a query at a small size against a large one, `fill` making each.
+void Compare(const std::string& what, const wire::Request& request, int runs,
+             const std::function<void(Loaded&, int)>& fill, int few, int many) {
+  const std::string query = wire::Write(request);
+  Loaded small;
+  Loaded large;
+  fill(small, few);
+  fill(large, many);
   // In turns, so that both meet the same machine.
-  std::vector<double> ofFew;
-  std::vector<double> ofMany;
-  for (int i = 0; i < 501; ++i) {
-    ofFew.push_back(few.Latency(query, 1));
-    ofMany.push_back(many.Latency(query, 1));
+  std::vector<double> ofSmall;
+  std::vector<double> ofLarge;
+  for (int i = 0; i < runs; ++i) {
+    ofSmall.push_back(small.Latency(query, 1));
+    ofLarge.push_back(large.Latency(query, 1));
   }
-  Report({"leaderboard of 100,000 against 1,000", "ms", Percentile(ofMany, 0.5),
-          Percentile(ofFew, 0.5), 1.5});
+  Report({what, "ms", Percentile(ofLarge, 0.5), Percentile(ofSmall, 0.5), 1.5});
+}
+
+void MeasureLeaderboard() {
+  Compare("leaderboard of 100,000 against 1,000",
+          {.table = "_User", .descending = "money", .limit = 150}, 501, AddAccounts, 1000, 100'000);
 }
 
 void MeasureFairness() {
@@ -179,19 +184,8 @@ void AddListings(Loaded& loaded, int each) {
 }
 
 void MeasureMarket() {
-  const std::string query = wire::Write(wire::Request{.table = "TradeTable", .limit = 500});
-  Loaded few;
-  Loaded many;
-  AddListings(few, 1);
-  AddListings(many, 100);
-  std::vector<double> ofFew;
-  std::vector<double> ofMany;
-  for (int i = 0; i < 101; ++i) {
-    ofFew.push_back(few.Latency(query, 1));
-    ofMany.push_back(many.Latency(query, 1));
-  }
-  Report({"market of 100,000 listings against 1,000", "ms", Percentile(ofMany, 0.5),
-          Percentile(ofFew, 0.5), 1.5});
+  Compare("market of 100,000 listings against 1,000", {.table = "TradeTable", .limit = 500}, 301,
+          AddListings, 1, 100);
 }
 
 const Benchmark kThroughput("server throughput", MeasureThroughput);

@@ -41,56 +41,35 @@ void Workers::Work() {
   // Opened when first needed, and again after a fault: the database may have been restarted.
   std::optional<Database> connection;
   for (std::vector<Job> jobs = Next(); !jobs.empty(); jobs = Next()) {
-    if (together == 1) {
-      if (!TryWork(jobs[0], connection, false)) TryWork(jobs[0], connection, true);
-    } else if (!TryTogether(jobs, connection, false)) {
-      TryTogether(jobs, connection, true);
-    }
+    if (!TryWork(jobs, connection, false)) TryWork(jobs, connection, true);
   }
 }
 
-/// False when the job met a connection that the database had dropped before it committed
+/// False when the jobs met a connection that the database had dropped before they committed
 /// anything, and may be tried once more on a new one: a restart of the database is no fault of
-/// the caller's, and telling them so would leave them unsure whether their change was made.
-bool Workers::TryWork(const Job& job, std::optional<Database>& connection, bool last) {
-  std::uint64_t commits = 0;
-  try {
-    if (!connection) connection.emplace(database);
-    commits = connection->Commits();
-    job.work(*connection);
-  } catch (const std::exception& error) {
-    const bool dropped = connection && connection->IsBroken() && connection->Commits() == commits;
-    connection.reset();
-    if (dropped && !last) {
-      LogInfo("the database dropped a connection ({}); trying again on a new one", error.what());
-      return false;
-    }
-    LogError("{}", error.what());
-    job.failed();
-  }
-  return true;
-}
-
-/// As `TryWork`, for jobs that share one transaction. None of them has answered when it returns
-/// false: their answers wait for the commit.
-bool Workers::TryTogether(std::span<const Job> jobs, std::optional<Database>& connection,
-                          bool last) {
+/// the callers', and telling them so would leave them unsure whether their change was made. None
+/// of them has answered then, as answers wait for the commit.
+bool Workers::TryWork(std::span<const Job> jobs, std::optional<Database>& connection, bool last) {
   std::uint64_t commits = 0;
   std::vector<const Job*> failed;
   try {
     if (!connection) connection.emplace(database);
     commits = connection->Commits();
-    connection->Transaction([&] {
-      for (const Job& job : jobs) {
-        try {
-          connection->Transaction([&] { job.work(*connection); });
-        } catch (const std::exception& error) {
-          if (connection->IsBroken()) throw;  // and the others with it
-          LogError("{}", error.what());
-          failed.push_back(&job);
+    if (together == 1) {
+      jobs[0].work(*connection);
+    } else {
+      connection->Transaction([&] {
+        for (const Job& job : jobs) {
+          try {
+            connection->Transaction([&] { job.work(*connection); });
+          } catch (const std::exception& error) {
+            if (connection->IsBroken()) throw;  // and the others with it
+            LogError("{}", error.what());
+            failed.push_back(&job);
+          }
         }
-      }
-    });
+      });
+    }
   } catch (const std::exception& error) {
     const bool dropped = connection && connection->IsBroken() && connection->Commits() == commits;
     connection.reset();

@@ -37,8 +37,7 @@ class Workers {
  private:
   std::vector<Job> Next();
   void Work();
-  bool TryWork(const Job& job, std::optional<Database>& connection, bool last);
-  bool TryTogether(std::span<const Job> jobs, std::optional<Database>& connection, bool last);
+  bool TryWork(std::span<const Job> jobs, std::optional<Database>& connection, bool last);
 
   const std::string database;
   const std::size_t mostWaiting;
