@@ -305,11 +305,14 @@ wire::Rows Query(Database& database, const std::string& token, const wire::Reque
     where.Equal(table[table.owner], caller.name);
   }
   if (table.name == "TradeTable") {
-    const Cells shown = MarketShows(database, request.limit);
+    Cells shown = MarketShows(database, request.limit);
     if (shown.empty()) return {};
-    const std::vector<std::string_view> marks(shown.size(), "?");
-    return Read(database, table, false,
-                fmt::format("WHERE id IN ({}) ORDER BY id DESC", fmt::join(marks, ", ")), shown);
+    // Always as many, so that the statement is parsed once; a null matches nothing.
+    static const std::string kShown =
+        fmt::format("WHERE id IN ({}) ORDER BY id DESC",
+                    fmt::join(std::vector<std::string_view>(wire::kMostRows, "?"), ", "));
+    shown.resize(wire::kMostRows);
+    return Read(database, table, false, kShown, shown);
   }
   where.values.push_back(std::to_string(request.limit));
   return Read(
