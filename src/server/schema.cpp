@@ -14,7 +14,8 @@ namespace {
 
 // One script for each version. A released one is never edited: add the next.
 // {row} stands for the columns that every table of the game has; its ids are never used twice.
-// {bytes} orders a text by its bytes, as SQLite does anyway, for an index that is walked.
+// {bytes} compares a text by its bytes, as SQLite does anyway: quicker than by a language's rules,
+// where the order means nothing.
 // {keyed} ends a table whose rows are looked up by their primary key: SQLite then keeps them in
 // that key's own tree, and each durable write has one page less to put on the disk.
 constexpr std::string_view kVersions[] = {R"(
