@@ -88,12 +88,9 @@ struct Database::Connection {
   std::unordered_map<std::string, Prepared> prepared;
 };
 
-bool Database::IsPostgres(const std::string& address) {
-  return address.starts_with("postgresql://") || address.starts_with("postgres://");
-}
-
 Database::Database(const std::string& address)
-    : postgres(IsPostgres(address)), connection(std::make_unique<Connection>()) {
+    : postgres(address.starts_with("postgresql://") || address.starts_with("postgres://")),
+      connection(std::make_unique<Connection>()) {
   if (!postgres && !address.starts_with(kSqlite)) {
     throw DatabaseError("a database is named as sqlite:FILE or postgresql://…");
   }

@@ -26,8 +26,6 @@ class Database {
   explicit Database(const std::string& address);
   ~Database();
 
-  /// Whether the address names PostgreSQL.
-  static bool IsPostgres(const std::string& address);
   bool IsPostgres() const { return postgres; }
   /// Whether the database has dropped this connection, by a restart say. It is found out only by
   /// a statement that fails.

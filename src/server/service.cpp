@@ -55,11 +55,9 @@ Service::Service(const std::string& database, MailOptions mail, std::string site
     : mail(std::move(mail)),
       site(std::move(site)),
       readers(database, 4, 4096),
-      // Each 64 that wait together share one sync. PostgreSQL takes writes side by side, and
-      // SQLite one at a time.
-      writers(database, Database::IsPostgres(database) ? 4 : 2, 1024, 64),
-      hashers(database, 2, 256),  // as many as are done before a game stops waiting
-      signers(database, 1, 64),   // a flood beyond these is turned away at once
+      writers(database, 2, 1024, 64),  // each 64 that wait together share one sync
+      hashers(database, 2, 256),       // as many as are done before a game stops waiting
+      signers(database, 1, 64),        // a flood beyond these is turned away at once
       mailers(database, 1, 256) {}
 
 std::vector<Service::Route> Service::Routes() {
