@@ -1,4 +1,5 @@
-// vantrell-cloud on SQLite, under load from this process over loopback.
+// vantrell-cloud on SQLite, or PostgreSQL as the tests choose, under load from this process over
+// loopback.
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -110,7 +111,7 @@ void MeasureThroughput() {
           Median(kRuns, [&] { return Rate(lines, "/api/query", poll, 20); }), 10'000, 1, true});
   Report({"durable creates on 500 connections", "/s",
           Median(kRuns, [&] { return Rate(lines, "/api/create", Post, 6); }),
-          Median(kRuns, [&] { return BareInsertRate(loaded.server.folder.path / "bare.db"); }), 0.5,
+          Median(kRuns, [&] { return BareInsertRate(loaded.server.folder.path / "bare.db"); }), 2,
           true});
   loaded.line.Call("create", {.table = "GameTable", .row = {{"wulin", "0"}, {"trade", "0"}}});
   // A trade writes its key and the record, and reads the record back, in each request.
@@ -131,22 +132,27 @@ void AddAccounts(Loaded& loaded, int accounts) {
           accounts));
 }
 
-void MeasureLeaderboard() {
-  const std::string query =
-      wire::Write(wire::Request{.table = "_User", .descending = "money", .limit = 150});
-  Loaded few;
-  Loaded many;
-  AddAccounts(few, 1000);
-  AddAccounts(many, 100'000);
+/// The median time of a query at a small size against a large one, `fill` making each.
+void Compare(const std::string& what, const wire::Request& request, int runs,
+             const std::function<void(Loaded&, int)>& fill, int few, int many) {
+  const std::string query = wire::Write(request);
+  Loaded small;
+  Loaded large;
+  fill(small, few);
+  fill(large, many);
   // In turns, so that both meet the same machine.
-  std::vector<double> ofFew;
-  std::vector<double> ofMany;
-  for (int i = 0; i < 501; ++i) {
-    ofFew.push_back(few.Latency(query, 1));
-    ofMany.push_back(many.Latency(query, 1));
+  std::vector<double> ofSmall;
+  std::vector<double> ofLarge;
+  for (int i = 0; i < runs; ++i) {
+    ofSmall.push_back(small.Latency(query, 1));
+    ofLarge.push_back(large.Latency(query, 1));
   }
-  Report({"leaderboard of 100,000 against 1,000", "ms", Percentile(ofMany, 0.5),
-          Percentile(ofFew, 0.5), 1.5});
+  Report({what, "ms", Percentile(ofLarge, 0.5), Percentile(ofSmall, 0.5), 1.5});
+}
+
+void MeasureLeaderboard() {
+  Compare("leaderboard of 100,000 against 1,000",
+          {.table = "_User", .descending = "money", .limit = 150}, 501, AddAccounts, 1000, 100'000);
 }
 
 /// A stranger, at an address and of an account of their own, who asks for a market of 500
@@ -231,8 +237,29 @@ void MeasureFairness() {
   Report({"a poll during a burst of 100 logins", "ms", during, alone, 3});
 }
 
+/// `each` listings of each of 1,000 sellers, four to an address, as they might list over weeks.
+void AddListings(Loaded& loaded, int each) {
+  const wire::Row listing = {
+      {"num", "300"},
+      {"content", wire::Texts{"青锋剑", "武器", "purple", "", "30", "900", "48.5"}}};
+  loaded.line.Call("create", {.table = "TradeTable", .row = listing});
+  server::Database(loaded.server.database)
+      .Run(fmt::format(
+          R"(WITH RECURSIVE numbers (n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM numbers WHERE n < {})
+         INSERT INTO listings ("createdAt", "updatedAt", account, num, kind, content, address)
+         SELECT "createdAt", "updatedAt", 'u' || n % 1000, num, kind, content,
+                '10.0.' || n % 250 || '.1' FROM listings, numbers)",
+          1000 * each - 2));
+}
+
+void MeasureMarket() {
+  Compare("market of 100,000 listings against 1,000", {.table = "TradeTable", .limit = 500}, 301,
+          AddListings, 1, 100);
+}
+
 const Benchmark kThroughput("server throughput", MeasureThroughput);
 const Benchmark kLeaderboard("server leaderboard", MeasureLeaderboard);
+const Benchmark kMarket("server market", MeasureMarket);
 const Benchmark kFairness("server fairness", MeasureFairness);
 
 }  // namespace

@@ -117,7 +117,7 @@ bool Database::IsBroken() const { return postgres && !connection->session.is_con
 
 std::vector<Cells> Database::Select(int width, const std::string& sql, const Cells& values) {
   auto& [session, prepared] = *connection;
-  if (!inTransaction && !sql.starts_with("SELECT")) ++commits;
+  if (depth == 0 && !sql.starts_with("SELECT")) ++commits;
   try {
     if (prepared.size() > kMostPrepared) prepared.clear();
     return prepared.try_emplace(sql, session, sql, width).first->second.Run(values);
@@ -135,27 +135,58 @@ Cell Database::Find(const std::string& sql, const Cells& values) {
 }
 
 void Database::Transaction(const std::function<void()>& work) {
+  if (depth > 0) return Part(work);
   // SQLite has one writer at a time, and would make the others sleep and try again.
   static std::mutex sqliteWriter;
   std::unique_lock turn(sqliteWriter, std::defer_lock);
   if (!postgres) turn.lock();
 
-  inTransaction = true;
+  depth = 1;
   try {
     Run(postgres ? "BEGIN" : "BEGIN IMMEDIATE");
     work();
     ++commits;
     Run("COMMIT");
-    inTransaction = false;
+    depth = 0;
   } catch (...) {
     try {
       Run("ROLLBACK");
     } catch (const DatabaseError&) {  // NOLINT(bugprone-empty-catch)
       // The fault has ended the transaction already, and is the one to report.
     }
-    inTransaction = false;
+    depth = 0;
+    onCommit.clear();
     throw;
   }
+  turn = {};
+  for (const std::function<void()>& then : std::exchange(onCommit, {})) then();
+}
+
+void Database::Part(const std::function<void()>& work) {
+  const std::string name = fmt::format("part{}", depth++);
+  const std::size_t waiting = onCommit.size();
+  try {
+    Run("SAVEPOINT " + name);
+    work();
+    Run("RELEASE SAVEPOINT " + name);
+    --depth;
+  } catch (...) {
+    try {
+      // On PostgreSQL a failed statement spoils the whole transaction until this.
+      Run("ROLLBACK TO SAVEPOINT " + name);
+      Run("RELEASE SAVEPOINT " + name);
+    } catch (const DatabaseError&) {  // NOLINT(bugprone-empty-catch)
+      // The connection is gone, and the transaction with it; that is reported further out.
+    }
+    --depth;
+    onCommit.resize(waiting);
+    throw;
+  }
+}
+
+void Database::OnCommit(std::function<void()> then) {
+  if (depth == 0) return then();
+  onCommit.push_back(std::move(then));
 }
 
 }  // namespace vantrell::server

@@ -41,15 +41,23 @@ class Database {
   void Run(const std::string& sql, const Cells& values = {}) { Select(0, sql, values); }
 
   /// Every change is made inside one of these. When it returns, all of `work` is on the disk;
-  /// when it throws, none is.
+  /// when it throws, none is. Inside another one, it is a part of that one, which is undone
+  /// alone when it throws, and is on the disk once the outermost one is.
   void Transaction(const std::function<void()>& work);
+  /// Runs `then` once every change made so far is on the disk: at once outside a transaction,
+  /// else after the outermost one commits. It never runs for changes that were undone.
+  void OnCommit(std::function<void()> then);
 
  private:
   struct Connection;
 
+  /// A transaction inside another.
+  void Part(const std::function<void()>& work);
+
   const bool postgres;
   std::unique_ptr<Connection> connection;
-  bool inTransaction = false;
+  int depth = 0;  // of transactions, one in another
+  std::vector<std::function<void()>> onCommit;
   std::uint64_t commits = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "server/accounts.h"
 #include "server/administration.h"
+#include "server/market.h"
 #include "server/names.h"
 #include "server/secrets.h"
 #include "server/tables.h"
@@ -30,7 +31,7 @@ constexpr std::chrono::seconds kKeyLife = std::chrono::days(7);
 constexpr std::size_t kLongestId = 18;  // digits that always fit the column
 constexpr std::string_view kCoins = "武林币";
 // Live listings of one account: as many as the market shows, which a seller who sells at all
-// never reaches. Without a bound one account could make every query of the market slow.
+// never reaches. The market does not read them all, but the database keeps them.
 constexpr int kMostListings = wire::kMostRows;
 // The counts of the record that a change adds to.
 constexpr std::string_view kCounts[] = {"wulin", "trade", "point", "energy"};
@@ -399,23 +400,25 @@ wire::Rows Query(Database& database, const std::string& token, const wire::Reque
     CheckOwner(table, request.where, caller);
     where.Equal(table[table.owner], caller.name);
   }
-  where.values.push_back(std::to_string(request.limit));
   if (table.name == "TradeTable") {
-    // The market takes each seller's newest listing, then each one's next newest, and so on, so
-    // that no seller, nor a handful of them, fills it. It shows the newest first.
-    return Read(database, table, false,
-                "WHERE id IN (SELECT id FROM (SELECT id, row_number() OVER (PARTITION BY "
-                "account ORDER BY id DESC) AS turn FROM listings) AS turns ORDER BY turn, id DESC "
-                "LIMIT ?) ORDER BY id DESC",
-                where.values);
+    Cells shown = MarketShows(database, request.limit);
+    if (shown.empty()) return {};
+    // Always as many, so that the statement is parsed once; a null matches nothing.
+    static const std::string kShown =
+        fmt::format("WHERE id IN ({}) ORDER BY id DESC",
+                    fmt::join(std::vector<std::string_view>(wire::kMostRows, "?"), ", "));
+    shown.resize(wire::kMostRows);
+    return Read(database, table, false, kShown, shown);
   }
+  where.values.push_back(std::to_string(request.limit));
   return Read(
       database, table, false,
       fmt::format("{} ORDER BY {} LIMIT ?", where.Where(), Order(table, request.descending)),
       where.values);
 }
 
-wire::Rows Create(Database& database, const std::string& token, const wire::Request& request) {
+wire::Rows Create(Database& database, const std::string& token, const wire::Request& request,
+                  const std::string& peer) {
   const Table& table = TableNamed(request.table);
   const Caller caller = Admit(database, token, table.create, true);
   wire::Row row = request.row;
@@ -428,6 +431,8 @@ wire::Rows Create(Database& database, const std::string& token, const wire::Requ
   CheckNew(table, row);
   Check(kChangeKey, request.key);
   CheckChange("create", table, request.change);
+  // The market shares itself between the addresses that listed.
+  if (table.name == "TradeTable") row.Put("address", peer);
   if (table.name == "EmailTable" && row.Text("isnew") != "1")
     throw Refusal(Code::kBadRequest, "a new mail is unread");
 

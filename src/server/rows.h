@@ -10,8 +10,9 @@
 namespace vantrell::server {
 
 wire::Rows Query(Database& database, const std::string& token, const wire::Request& request);
-/// Gives the new row's id and creation time.
-wire::Rows Create(Database& database, const std::string& token, const wire::Request& request);
+/// Gives the new row's id and creation time. `peer` is the caller's address, as sign-ups count it.
+wire::Rows Create(Database& database, const std::string& token, const wire::Request& request,
+                  const std::string& peer);
 wire::Rows Update(Database& database, const std::string& token, const wire::Request& request);
 wire::Rows Delete(Database& database, const std::string& token, const wire::Request& request);
 /// Gives the file's reference. An account keeps this file, and the one that its row refers to.

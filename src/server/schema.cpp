@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "server/administration.h"
@@ -12,6 +14,8 @@ namespace {
 
 // One script for each version. A released one is never edited: add the next.
 // {row} stands for the columns that every table of the game has; its ids are never used twice.
+// {bytes} compares a text by its bytes, as SQLite does anyway: quicker than by a language's rules,
+// where the order means nothing.
 // {keyed} ends a table whose rows are looked up by their primary key: SQLite then keeps them in
 // that key's own tree, and each durable write has one page less to put on the disk.
 constexpr std::string_view kVersions[] = {R"(
@@ -81,12 +85,68 @@ constexpr std::string_view kVersions[] = {R"(
                                           R"(
   ALTER TABLE accounts ADD COLUMN username_key TEXT;
   CREATE UNIQUE INDEX accounts_username_folded ON accounts (username_key)
+)",
+                                          R"(
+  ALTER TABLE listings ADD COLUMN address TEXT{bytes} NOT NULL DEFAULT '';
+  CREATE INDEX listings_seller ON listings (address, account{bytes}, id);
+  CREATE TABLE market_sellers (address TEXT{bytes} NOT NULL, account TEXT{bytes} NOT NULL,
+    listings INTEGER NOT NULL, newest BIGINT NOT NULL, PRIMARY KEY (address, account)) {keyed};
+  INSERT INTO market_sellers SELECT address, account, count(*), max(id) FROM listings
+    GROUP BY address, account
 )"};
+
+// The market's sellers, kept by the database itself whatever adds or removes a listing. On
+// PostgreSQL a removal waits for the seller's row before it looks for the newest listing left, so
+// that it sees a listing that another transaction added meanwhile.
+constexpr std::string_view kCountSellers[] = {R"(
+  CREATE TRIGGER listing_added AFTER INSERT ON listings BEGIN
+    INSERT INTO market_sellers VALUES (NEW.address, NEW.account, 1, NEW.id)
+      ON CONFLICT (address, account) DO UPDATE
+      SET listings = listings + 1, newest = max(newest, excluded.newest);
+  END)",
+                                              R"(
+  CREATE TRIGGER listing_gone AFTER DELETE ON listings BEGIN
+    UPDATE market_sellers SET listings = listings - 1,
+      newest = coalesce((SELECT max(id) FROM listings
+                         WHERE address = OLD.address AND account = OLD.account), 0)
+      WHERE address = OLD.address AND account = OLD.account;
+    DELETE FROM market_sellers
+      WHERE address = OLD.address AND account = OLD.account AND listings = 0;
+  END)"};
+constexpr std::string_view kCountSellersOnPostgres[] = {R"(
+  CREATE FUNCTION count_market_seller() RETURNS trigger LANGUAGE plpgsql AS $$
+  BEGIN
+    IF TG_OP = 'INSERT' THEN
+      INSERT INTO market_sellers VALUES (NEW.address, NEW.account, 1, NEW.id)
+        ON CONFLICT (address, account) DO UPDATE
+        SET listings = market_sellers.listings + 1,
+            newest = greatest(market_sellers.newest, excluded.newest);
+    ELSE
+      UPDATE market_sellers SET listings = listings - 1
+        WHERE address = OLD.address AND account = OLD.account;
+      UPDATE market_sellers
+        SET newest = coalesce((SELECT max(id) FROM listings WHERE address = OLD.address
+                               AND account COLLATE "C" = OLD.account), 0)
+        WHERE address = OLD.address AND account = OLD.account;
+      DELETE FROM market_sellers
+        WHERE address = OLD.address AND account = OLD.account AND listings = 0;
+    END IF;
+    RETURN NULL;
+  END $$)",
+                                                        R"(
+  CREATE TRIGGER listings_counted AFTER INSERT OR DELETE ON listings
+    FOR EACH ROW EXECUTE FUNCTION count_market_seller())"};
 
 // What a version needs done beyond its script, in the same transaction.
 void Complete(Database& database, int version) {
   if (version == 3) KeyStoredNames(database);
   if (version == 4) RekeyStoredNames(database);
+  if (version == 5) {
+    for (const std::string_view statement :
+         database.IsPostgres() ? std::span(kCountSellersOnPostgres) : std::span(kCountSellers)) {
+      database.Run(std::string(statement));
+    }
+  }
 }
 
 void RunScript(Database& database, std::string_view script) {
@@ -97,7 +157,8 @@ void RunScript(Database& database, std::string_view script) {
   for (const std::string_view statement : Split(script, ';')) {
     database.Run(fmt::format(fmt::runtime(statement), fmt::arg("row", row),
                              fmt::arg("descending", postgres ? "DESC NULLS LAST" : "DESC"),
-                             fmt::arg("keyed", postgres ? "" : "WITHOUT ROWID")));
+                             fmt::arg("keyed", postgres ? "" : "WITHOUT ROWID"),
+                             fmt::arg("bytes", postgres ? R"( COLLATE "C")" : "")));
   }
 }
 

@@ -33,6 +33,10 @@ Reply OnLogIn(Database& database, const Call& call) {
   return Answer({LogIn(database, wire::ReadRequest(call.body).row, call.peer)});
 }
 
+Reply OnCreate(Database& database, const Call& call) {
+  return Answer(Create(database, call.token, wire::ReadRequest(call.body), call.peer));
+}
+
 Reply OnUpload(Database& database, const Call& call) {
   return Answer(Upload(database, call.token, call.body));
 }
@@ -54,7 +58,9 @@ Service::Service(const std::string& database, MailOptions mail, std::string site
       signUps(kSignUpsFromAnAddress),
       readers(database,
               {.threads = 4, .mostWaiting = 4096, .mostWaitingEach = 512, .mostRunningEach = 3}),
-      writers(database, {.threads = 2, .mostWaiting = 1024, .mostWaitingEach = 512}),
+      // Each 64 writes that wait together share one sync.
+      writers(database,
+              {.threads = 2, .mostWaiting = 1024, .mostWaitingEach = 512, .together = 64}),
       // As many as are done before a game stops waiting.
       hashers(database, {.threads = 2, .mostWaiting = 256, .mostWaitingEach = 64}),
       signers(database, {.threads = 1, .mostWaiting = 1024, .mostWaitingEach = 64}),
@@ -64,7 +70,7 @@ Service::Service(const std::string& database, MailOptions mail, std::string site
 std::vector<Service::Route> Service::Routes() {
   return {
       {true, "/api/query", readers, OnRows<Query>},
-      {true, "/api/create", writers, OnRows<Create>},
+      {true, "/api/create", writers, OnCreate},
       {true, "/api/update", writers, OnRows<Update>},
       {true, "/api/delete", writers, OnRows<Delete>},
       {true, kUploadPath, writers, OnUpload},
@@ -103,15 +109,18 @@ void Service::Take(Call call, Respond respond) {
   const bool unknownSession = !call.token.empty() && callers.size() == 1;
   auto work = [this, route, respond, unknownSession, pass,
                call = std::move(call)](Database& database) {
+    Reply reply;
     try {
       if (unknownSession) {
         if (const auto account = AccountOfSession(database, call.token))
           sessions.Learn(call.token, *account);
       }
-      respond(pass ? SignUp(database, call, *pass) : route->answer(database, call));
+      reply = pass ? SignUp(database, call, *pass) : route->answer(database, call);
     } catch (const Refusal& refusal) {
-      respond(Refuse(refusal));
+      reply = Refuse(refusal);
     }
+    // A change is answered once it is on the disk, with the others that it was stored with.
+    database.OnCommit([respond, reply = std::move(reply)] { respond(reply); });
   };
   const auto failed = [respond] {
     respond(Refuse({Code::kServerFault, "the server has a fault"}));

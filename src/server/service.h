@@ -14,7 +14,8 @@ namespace vantrell::server {
 /// Reading, writing, logins, sign-ups, resets and mail each have threads of their own, so that a
 /// burst of the slow ones does not hold up the quick ones, and a flood of sign-ups, which takes
 /// no password to make, leaves logins theirs. In each, the callers take turns: a call counts in
-/// the share of its address and, once its session is known, of its account.
+/// the share of its address and, once its session is known, of its account. Changes that wait
+/// at the same moment are stored in one transaction, and synced to the disk once.
 class Service {
  public:
   /// `site` is the server's address as players reach it.

@@ -20,7 +20,8 @@ Workers::Taken Workers::Add(Job job) {
       if (found != held.end() && found->second.waiting >= shares.mostWaitingEach)
         return Taken::kOverShare;
     }
-    Count(job, 1, 0);
+    ++waiting;
+    for (const std::string& caller : job.callers) Count(caller, 1, 0);
     std::deque<Job>& queue = queues[job.callers.at(0)];
     if (queue.empty()) turns.push_back(job.callers[0]);
     queue.push_back(std::move(job));
@@ -38,73 +39,95 @@ void Workers::Finish() {
   threads.clear();
 }
 
-bool Workers::MayStart(const Job& job) const {
+bool Workers::MayJoin(const Job& job, const Group& group) const {
   return std::ranges::all_of(job.callers, [&](const std::string& caller) {
     const auto found = held.find(caller);
-    return found == held.end() || found->second.running < shares.mostRunningEach;
+    return group.callers.contains(caller) || found == held.end() ||
+           found->second.running < shares.mostRunningEach;
   });
 }
 
-/// Adds to what each of the job's callers holds, and forgets a caller that holds nothing.
-void Workers::Count(const Job& job, int waitingChange, int runningChange) {
-  waiting += waitingChange;
-  for (const std::string& caller : job.callers) {
-    Held& own = held[caller];
-    own.waiting += waitingChange;
-    own.running += runningChange;
-    if (own.waiting == 0 && own.running == 0) held.erase(caller);
-  }
+void Workers::Count(const std::string& caller, int waitingChange, int runningChange) {
+  Held& own = held[caller];
+  own.waiting += waitingChange;
+  own.running += runningChange;
+  if (own.waiting == 0 && own.running == 0) held.erase(caller);
 }
 
-/// The first job in turn that may start. Its caller's turn then goes to the back.
-std::optional<Workers::Job> Workers::Next() {
+/// The jobs in turn that may start, up to `together` of them; none once the pool is finished.
+/// Each caller whose job is taken goes to the back of the turns. A group takes one thread, so its
+/// callers count as running once, however many of its jobs are theirs.
+Workers::Group Workers::Next() {
   std::unique_lock lock(mutex);
-  std::optional<Job> job;
+  Group group;
   changed.wait(lock, [&] {
-    const auto ready = std::ranges::find_if(
-        turns, [&](const std::string& caller) { return MayStart(queues.at(caller).front()); });
-    if (ready != turns.end()) {
+    while (group.jobs.size() < shares.together) {
+      const auto ready = std::ranges::find_if(turns, [&](const std::string& caller) {
+        return MayJoin(queues.at(caller).front(), group);
+      });
+      if (ready == turns.end()) break;
       const std::string caller = *ready;
       turns.erase(ready);
       std::deque<Job>& queue = queues.at(caller);
-      job = std::move(queue.front());
+      Job& job = group.jobs.emplace_back(std::move(queue.front()));
       queue.pop_front();
       if (queue.empty()) {
         queues.erase(caller);
       } else {
         turns.push_back(caller);
       }
-      Count(*job, -1, 1);
-      return true;
+      --waiting;
+      for (const std::string& each : job.callers) {
+        Count(each, -1, group.callers.insert(each).second ? 1 : 0);
+      }
     }
-    return finishing && turns.empty();
+    return !group.jobs.empty() || (finishing && turns.empty());
   });
-  return job;
+  return group;
 }
 
 void Workers::Work() {
   // Opened when first needed, and again after a fault: the database may have been restarted.
   std::optional<Database> connection;
-  while (const std::optional<Job> job = Next()) {
-    if (!TryWork(*job, connection, false)) TryWork(*job, connection, true);
+  // Each group ends before the next is waited for: what its jobs hold is let go of at once.
+  while (true) {
+    const Group group = Next();
+    if (group.jobs.empty()) return;
+    if (!TryWork(group.jobs, connection, false)) TryWork(group.jobs, connection, true);
     {
       const std::lock_guard lock(mutex);
-      Count(*job, 0, -1);
+      for (const std::string& caller : group.callers) Count(caller, 0, -1);
     }
     // A job of the same callers may have been waiting for this one's thread.
     changed.notify_all();
   }
 }
 
-/// False when the job met a connection that the database had dropped before it committed
+/// False when the jobs met a connection that the database had dropped before they committed
 /// anything, and may be tried once more on a new one: a restart of the database is no fault of
-/// the caller's, and telling them so would leave them unsure whether their change was made.
-bool Workers::TryWork(const Job& job, std::optional<Database>& connection, bool last) {
+/// the callers', and telling them so would leave them unsure whether their change was made. None
+/// of them has answered then, as answers wait for the commit.
+bool Workers::TryWork(std::span<const Job> jobs, std::optional<Database>& connection, bool last) {
   std::uint64_t commits = 0;
+  std::vector<const Job*> failed;
   try {
     if (!connection) connection.emplace(database);
     commits = connection->Commits();
-    job.work(*connection);
+    if (shares.together == 1) {
+      jobs[0].work(*connection);
+    } else {
+      connection->Transaction([&] {
+        for (const Job& job : jobs) {
+          try {
+            connection->Transaction([&] { job.work(*connection); });
+          } catch (const std::exception& error) {
+            if (connection->IsBroken()) throw;  // and the others with it
+            LogError("{}", error.what());
+            failed.push_back(&job);
+          }
+        }
+      });
+    }
   } catch (const std::exception& error) {
     const bool dropped = connection && connection->IsBroken() && connection->Commits() == commits;
     connection.reset();
@@ -113,8 +136,10 @@ bool Workers::TryWork(const Job& job, std::optional<Database>& connection, bool 
       return false;
     }
     LogError("{}", error.what());
-    job.failed();
+    for (const Job& job : jobs) job.failed();
+    return true;
   }
+  for (const Job* job : failed) job->failed();
   return true;
 }
 

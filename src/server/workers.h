@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -12,12 +14,14 @@
 
 namespace vantrell::server {
 
-/// How many jobs a pool keeps, and how many of them one caller may have.
+/// How many jobs a pool keeps, how many of them one caller may have, and how many that wait
+/// together a writing thread stores in one transaction.
 struct Shares {
   int threads;
   std::size_t mostWaiting;      // of everyone's together
   std::size_t mostWaitingEach;  // of one caller's
   int mostRunningEach = threads;
+  std::size_t together = 1;
 };
 
 /// Threads that work through the jobs of many callers, each with its own connection to the
@@ -25,6 +29,12 @@ struct Shares {
 /// itself; and each may be kept from using every thread, so that another's job finds one free.
 /// A job that finds its connection dropped, before it committed anything, is done again on a new
 /// one.
+///
+/// Workers that write take the jobs that wait together, in the callers' turns and up to
+/// `together` of them, and do them in one transaction with one sync to the disk. Each job is a
+/// part of its own in it (see `Database::Transaction`): one that throws is undone alone, and the
+/// others are stored. What a job says of its outcome waits for the commit, through
+/// `Database::OnCommit`.
 class Workers {
  public:
   struct Job {
@@ -53,11 +63,19 @@ class Workers {
     int running = 0;
   };
 
-  std::optional<Job> Next();
-  bool MayStart(const Job& job) const;
-  void Count(const Job& job, int waiting, int running);
+  /// The jobs that one thread does together, and their callers, who hold one thread among them.
+  struct Group {
+    std::vector<Job> jobs;
+    std::set<std::string> callers;
+  };
+
+  Group Next();
+  /// Whether each of the job's callers is in the group already, or under its share of threads.
+  bool MayJoin(const Job& job, const Group& group) const;
+  /// Adds to what the caller holds, and forgets one that holds nothing.
+  void Count(const std::string& caller, int waiting, int running);
   void Work();
-  bool TryWork(const Job& job, std::optional<Database>& connection, bool last);
+  bool TryWork(std::span<const Job> jobs, std::optional<Database>& connection, bool last);
 
   const std::string database;
   const Shares shares;

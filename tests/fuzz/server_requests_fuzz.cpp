@@ -50,7 +50,7 @@ struct World {
     reset = BeginReset(database, "ann@example.org")->token;
 
     const auto create = [&](const char* who, const char* table, wire::Row row) {
-      Create(database, tokens[who], {.table = table, .row = std::move(row)});
+      Create(database, tokens[who], {.table = table, .row = std::move(row)}, "127.0.0.1");
     };
     create("ann", "GameTable", {{"wulin", "10"}, {"score", wire::Texts{"1.5"}}});
     create("ann", "MyGameTable", {{"Account", "无名氏"}, {"Password", "你好"}});
@@ -61,7 +61,7 @@ struct World {
     create("bob", "TradeTable", listing);
     // Bob lists it twice; ann buys the second, and pays him by mail.
     const std::string bought =
-        Create(database, tokens["bob"], {.table = "TradeTable", .row = listing})
+        Create(database, tokens["bob"], {.table = "TradeTable", .row = listing}, "127.0.0.1")
             .at(0)
             .Text("objectId");
     Delete(database, tokens["ann"], {.table = "TradeTable", .id = bought});

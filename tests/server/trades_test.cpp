@@ -1,4 +1,7 @@
+#include <set>
+
 #include "platform/clock.h"
+#include "server/secrets.h"
 #include "server_test.h"
 
 namespace vantrell {
@@ -27,10 +30,33 @@ class ServerTradesTest : public ServerTest {
   void Copy(const std::string& listing, int count) {
     Sql(fmt::format(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
-        "INSERT INTO listings (\"createdAt\", \"updatedAt\", account, num, kind, content) "
-        "SELECT \"createdAt\", \"updatedAt\", account, num, kind, content FROM listings, n "
+        "INSERT INTO listings (\"createdAt\", \"updatedAt\", account, num, kind, content, address) "
+        "SELECT \"createdAt\", \"updatedAt\", account, num, kind, content, address FROM listings, "
+        "n "
         "WHERE id = {} RETURNING id",
         count, listing));
+  }
+
+  /// Accounts named PREFIX0, PREFIX1, …, stored as a few addresses might sign them up over hours,
+  /// each with a line that is signed in and speaks from the address that `from` gives it.
+  std::deque<HttpLine> Crowd(const std::string& prefix, int count,
+                             const std::function<std::string(int)>& from) {
+    std::deque<HttpLine> lines;
+    server::Database database(server.database);
+    database.Transaction([&] {
+      for (int i = 0; i < count; ++i) {
+        const std::string name = prefix + std::to_string(i);
+        const server::Cell id = database.Find(
+            "INSERT INTO accounts (\"createdAt\", \"updatedAt\", username, email, password_hash) "
+            "VALUES ('', '', ?, ?, '') RETURNING id",
+            {name, name + "@example.org"});
+        HttpLine& line = lines.emplace_back(server.Address(), from(i).c_str());
+        line.token = "a session of " + name;
+        database.Run("INSERT INTO tokens VALUES (?, 'session', ?, 4000000000)",
+                     {server::Fingerprint(line.token), id});
+      }
+    });
+    return lines;
   }
 
   HttpLine cat{server.Address()};
@@ -333,8 +359,64 @@ TEST_F(ServerTradesTest, NoSellerBuriesTheMarket) {
   EXPECT_THAT(sellers(2), ElementsAre(Pair("bob", 1), Pair("cat", 1)));
 }
 
-// Each query of the market reads every listing, so one account may not pile up listings without
-// end; a sale makes room again.
+// A stranger's many accounts, from a few addresses, list after every honest seller has: by the
+// newest, or by each seller's newest, they would fill the market.
+TEST_F(ServerTradesTest, EverySellerFromAnAddressOfTheirOwnIsShown) {
+  std::deque<HttpLine> honest =
+      Crowd("honest", 50, [](int i) { return fmt::format("127.0.3.{}", i + 1); });
+  std::deque<HttpLine> stranger =
+      Crowd("stranger", 540, [](int i) { return fmt::format("127.0.2.{}", i % 9 + 1); });
+  const std::string list = wire::Write(Request{.table = "TradeTable", .row = kListing});
+  for (std::deque<HttpLine>* crowd : {&honest, &stranger}) {
+    for (HttpLine& line : *crowd) line.Send("/api/create", list);
+    for (HttpLine& line : *crowd) ASSERT_TRUE(line.Receive().IsGood());
+  }
+  // The stranger lists again from every account as fast as the server answers.
+  for (int round = 0; round < 3; ++round) {
+    for (HttpLine& line : stranger) line.Send("/api/create", list);
+    for (HttpLine& line : stranger) ASSERT_TRUE(line.Receive().IsGood());
+  }
+
+  std::map<std::string, int> shown;
+  const wire::Rows market = ann.Call("query", {.table = "TradeTable", .limit = 500});
+  for (const Row& row : market) ++shown[row.Text("account").substr(0, 6)];
+  EXPECT_THAT(market, SizeIs(500));
+  EXPECT_EQ(shown["honest"], 50);
+  EXPECT_EQ(shown["strang"], 450);
+  std::set<std::string> sellers;
+  for (const Row& row : market) sellers.insert(row.Text("account"));
+  EXPECT_THAT(sellers, SizeIs(500)) << "the stranger's share goes round the accounts";
+  shown.clear();
+  for (const Row& row : ann.Call("query", {.table = "TradeTable", .limit = 59}))
+    ++shown[row.Text("account").substr(0, 6)];
+  EXPECT_THAT(shown, ElementsAre(Pair("honest", 50), Pair("strang", 9))) << "one an address";
+}
+
+// The market keeps each seller's count and newest listing as listings come and go.
+TEST_F(ServerTradesTest, ASaleLeavesTheSellersOtherListingsInTheMarket) {
+  const std::string older = Create(ann, "TradeTable", kListing);
+  const std::string newer = Create(ann, "TradeTable", kListing);
+  const std::string bobs = Create(bob, "TradeTable", kListing);
+  const auto shown = [&] {
+    std::vector<std::string> ids;
+    for (const Row& row : cat.Call("query", {.table = "TradeTable", .limit = 1}))
+      ids.push_back(row.Text("objectId"));
+    for (const Row& row : cat.Call("query", {.table = "TradeTable", .limit = 500}))
+      ids.push_back(row.Text("objectId"));
+    return ids;
+  };
+  EXPECT_THAT(shown(), ElementsAre(bobs, bobs, newer, older));
+  cat.Call("delete", {.table = "TradeTable", .id = bobs});
+  cat.Call("delete", {.table = "TradeTable", .id = newer});
+  EXPECT_THAT(shown(), ElementsAre(older, older));
+  cat.Call("delete", {.table = "TradeTable", .id = older});
+  EXPECT_THAT(shown(), IsEmpty());
+  const std::string again = Create(ann, "TradeTable", kListing);
+  EXPECT_THAT(shown(), ElementsAre(again, again));
+  EXPECT_EQ(Sql("SELECT count(*) FROM market_sellers"), "1");
+}
+
+// One account may not pile up listings without end; a sale makes room again.
 TEST_F(ServerTradesTest, AnAccountHoldsAsManyListingsAsTheMarketShows) {
   const std::string bought = Create(ann, "TradeTable", kListing);
   Copy(bought, 498);
