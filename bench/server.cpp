@@ -117,7 +117,7 @@ void MeasureThroughput() {
   // A trade writes its key and the record, and reads the record back, in each request.
   Report({"durable trades on 500 connections", "/s",
           Median(kRuns, [&] { return Rate(lines, "/api/update", Trade, 6); }),
-          Median(kRuns, [&] { return BareInsertRate(loaded.server.folder.path / "bare.db"); }), 0.4,
+          Median(kRuns, [&] { return BareInsertRate(loaded.server.folder.path / "bare.db"); }), 2,
           true});
 }
 
