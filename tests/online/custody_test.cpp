@@ -107,6 +107,17 @@ class Device {
 };
 
 /// ann sells from the slot "甲", and bob buys into the slot "乙", each on a device of their own.
+/// Lists the piece as the network goes, so that the listing is left unsure and the piece held.
+void OfferUnsure(Device& seller, const Equip& piece) {
+  OpenFromMenu(*seller, "拍卖行");
+  seller->Tap("出售装备");
+  seller->Tap(piece.Name);
+  seller->Type("price", std::to_string(kPrice));
+  seller.network->connected = false;
+  TapAndWait(*seller, "上架");
+  ASSERT_THAT(seller->Screen(), Shows("装备先由拍卖行保管"));
+}
+
 class CustodyTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -328,13 +339,7 @@ TEST_F(CustodyTest, AKeptTradeIsFinishedOnlyInTheSlotThatItBeganIn) {
   const Equip bought = Find();
   Offer(*ann, bought);
   // The market is shown, and then the network goes.
-  OpenFromMenu(*ann, "拍卖行");
-  ann->Tap("出售装备");
-  ann->Tap(listed.Name);
-  ann->Type("price", std::to_string(kPrice));
-  ann.network->connected = false;
-  TapAndWait(*ann, "上架");
-  EXPECT_THAT(ann->Screen(), Shows("装备先由拍卖行保管"));
+  OfferUnsure(ann, listed);
   OpenFromMenu(*bob, "拍卖行");
   bob->Tap("buy", bought.Name);
   bob.network->connected = false;
@@ -772,13 +777,7 @@ TEST_F(CustodyTest, TheSameServerWrittenAnotherWayFindsItsTradesAndNoOtherDoes) 
 // trade kept before the cut is finished.
 TEST_F(CustodyTest, PreferencesCutShortAreKeptAsideAndWhatCanBeReadIsFinished) {
   const Equip piece = Find();
-  OpenFromMenu(*ann, "拍卖行");
-  ann->Tap("出售装备");
-  ann->Tap(piece.Name);
-  ann->Type("price", std::to_string(kPrice));
-  ann.network->connected = false;
-  TapAndWait(*ann, "上架");
-  ASSERT_THAT(ann->Screen(), Shows("装备先由拍卖行保管"));
+  OfferUnsure(ann, piece);
   ann->platform.preferences.SetString("zz later", std::string(200, 'x'));  // the last line
   ann.Stop();
   const Path file = ann.data.path / "preferences.toml";
