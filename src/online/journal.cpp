@@ -98,8 +98,12 @@ void Journal::Resume(CallTexts texts) {
 }
 
 bool Journal::IsMine(const wire::Row& entry) const {
+  return !IsOthers(entry) || IsHeroGone(entry.Text("hero"));
+}
+
+bool Journal::IsOthers(const wire::Row& entry) const {
   const std::string owner = entry.Text("hero");
-  return !slots || owner.empty() || owner == slots->HeroMark() || IsHeroGone(owner);
+  return slots && !owner.empty() && owner != slots->HeroMark();
 }
 
 bool Journal::IsHeroGone(const std::string& owner) const {
@@ -204,8 +208,9 @@ void Journal::Settle(const std::string& key) {
 }
 
 void Journal::Drop(const wire::Row& entry) {
-  // A trade kept by an earlier game took aside at each sending, and noted nothing.
-  if (steps.takeAside && (IsNoted(entry, kAside) || !MovesRecord(entry))) {
+  // A trade kept by an earlier game took aside at each sending, and noted nothing. One whose hero
+  // is gone took aside from that hero, and what it took goes to the hero who plays.
+  if (steps.takeAside && (IsNoted(entry, kAside) || !MovesRecord(entry) || IsOthers(entry))) {
     steps.putBack(entry);
     Unnote(entry, kAside);
     if (slots) slots->SaveInPlace();

@@ -103,6 +103,8 @@ class Journal {
   /// whether the trade may go on; one that may not is forgotten.
   bool TakeAside(const wire::Row& entry);
   void SendRequest(const wire::Row& entry, CallTexts texts);
+  /// Whether the entry began with another hero, or in another slot, than the one who plays.
+  bool IsOthers(const wire::Row& entry) const;
   /// Whether the slot that the mark names is gone, or holds another hero.
   bool IsHeroGone(const std::string& owner) const;
   /// `session` is the account's when the request went out: another's answer is not applied.

@@ -739,6 +739,40 @@ TEST_F(CustodyTest, ATradeWhoseHeroIsGoneFinishesWithTheHeroWhoPlays) {
   }
 }
 
+// A listing that the server refuses once its hero is gone gives the piece that it held aside to
+// the hero who plays, as a purchase gives its piece.
+TEST_F(CustodyTest, ARefusedListingWhoseHeroIsGoneGivesItsPieceToTheHeroWhoPlays) {
+  for (const bool deleted : {true, false}) {
+    SCOPED_TRACE(deleted ? "deleted" : "overwritten");
+    const Equip piece = Find();
+    OpenFromMenu(*ann, "拍卖行");
+    ann->Tap("出售装备");
+    ann->Tap(piece.Name);
+    ann->Type("price", std::to_string(kPrice));
+    ann.network->connected = false;
+    TapAndWait(*ann, "上架");
+    ASSERT_THAT(ann->Screen(), Shows("不知是否已上架"));
+    ASSERT_FALSE(Holds(ann.SlotPieces("甲"), piece));
+    RecordOf(*ann).trade = "0";  // so that the listing is refused when it is asked again
+    ann.network->connected = true;
+    StoreRecord(*ann);
+
+    if (deleted) fs::remove(SlotFile(ann->platform, "甲"));
+    ann.Restart();  // a new hero
+    SaveAs(*ann, deleted ? "丙" : "甲", !deleted);
+    OpenFromMenu(*ann, "拍卖行");
+    EXPECT_THAT(ann->Screen(), Shows("上架失败！"));
+    EXPECT_THAT(StoredRows<TradeTable>(*ann), IsEmpty());
+    EXPECT_TRUE(Holds(Pieces(*ann), piece));
+    EXPECT_TRUE(Holds(ann.SlotPieces(deleted ? "丙" : "甲"), piece));
+    EXPECT_EQ(ann->Game().account.Coins(), kPurse) << "nothing is held any more";
+    ann->Tap("close");
+    SaveAs(*ann, "甲");
+    RecordOf(*ann).trade = "20";
+    StoreRecord(*ann);
+  }
+}
+
 // The same server, however the settings write its address, finds its trades; no other does.
 TEST_F(CustodyTest, TheSameServerWrittenAnotherWayFindsItsTradesAndNoOtherDoes) {
   Platform& platform = ann->platform;
