@@ -134,6 +134,16 @@ class CustodyTest : public ::testing::Test {
     return piece;
   }
 
+  /// ann lists the piece from the market's own dialog, and the network goes as she taps.
+  void OfferOffline(const Equip& piece) {
+    OpenFromMenu(*ann, "拍卖行");
+    ann->Tap("出售装备");
+    ann->Tap(piece.Name);
+    ann->Type("price", std::to_string(kPrice));
+    ann.network->connected = false;
+    TapAndWait(*ann, "上架");
+  }
+
   /// From now on, the device's writes stop at the `nth`, and so does its network.
   void StopAtWrite(Device& device, int nth) {
     writes = 0;
@@ -328,12 +338,7 @@ TEST_F(CustodyTest, AKeptTradeIsFinishedOnlyInTheSlotThatItBeganIn) {
   const Equip bought = Find();
   Offer(*ann, bought);
   // The market is shown, and then the network goes.
-  OpenFromMenu(*ann, "拍卖行");
-  ann->Tap("出售装备");
-  ann->Tap(listed.Name);
-  ann->Type("price", std::to_string(kPrice));
-  ann.network->connected = false;
-  TapAndWait(*ann, "上架");
+  OfferOffline(listed);
   EXPECT_THAT(ann->Screen(), Shows("装备先由拍卖行保管"));
   OpenFromMenu(*bob, "拍卖行");
   bob->Tap("buy", bought.Name);
@@ -745,12 +750,7 @@ TEST_F(CustodyTest, ARefusedListingWhoseHeroIsGoneGivesItsPieceToTheHeroWhoPlays
   for (const bool deleted : {true, false}) {
     SCOPED_TRACE(deleted ? "deleted" : "overwritten");
     const Equip piece = Find();
-    OpenFromMenu(*ann, "拍卖行");
-    ann->Tap("出售装备");
-    ann->Tap(piece.Name);
-    ann->Type("price", std::to_string(kPrice));
-    ann.network->connected = false;
-    TapAndWait(*ann, "上架");
+    OfferOffline(piece);
     ASSERT_THAT(ann->Screen(), Shows("不知是否已上架"));
     ASSERT_FALSE(Holds(ann.SlotPieces("甲"), piece));
     RecordOf(*ann).trade = "0";  // so that the listing is refused when it is asked again
@@ -806,12 +806,7 @@ TEST_F(CustodyTest, TheSameServerWrittenAnotherWayFindsItsTradesAndNoOtherDoes) 
 // trade kept before the cut is finished.
 TEST_F(CustodyTest, PreferencesCutShortAreKeptAsideAndWhatCanBeReadIsFinished) {
   const Equip piece = Find();
-  OpenFromMenu(*ann, "拍卖行");
-  ann->Tap("出售装备");
-  ann->Tap(piece.Name);
-  ann->Type("price", std::to_string(kPrice));
-  ann.network->connected = false;
-  TapAndWait(*ann, "上架");
+  OfferOffline(piece);
   ASSERT_THAT(ann->Screen(), Shows("装备先由拍卖行保管"));
   ann->platform.preferences.SetString("zz later", std::string(200, 'x'));  // the last line
   ann.Stop();
@@ -888,12 +883,7 @@ TEST_F(CustodyTest, ATradeUnderWayHoldsItsDailyTrade) {
   const Equip other = Find();
   RecordOf(*ann).trade = "1";
   StoreRecord(*ann);
-  OpenFromMenu(*ann, "拍卖行");
-  ann->Tap("出售装备");
-  ann->Tap(piece.Name);
-  ann->Type("price", std::to_string(kPrice));
-  ann.network->connected = false;
-  TapAndWait(*ann, "上架");
+  OfferOffline(piece);
   ASSERT_THAT(ann->Screen(), Shows("不知是否已上架"));
   ann.network->connected = true;
   ann->Tap(other.Name);
