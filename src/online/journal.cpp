@@ -69,7 +69,7 @@ Journal::Journal(Core& core, Calls& calls, Account& account, std::string kind, S
   });
 }
 
-void Journal::Begin(wire::Row entry, CallTexts texts) {
+bool Journal::Begin(wire::Row entry, CallTexts texts) {
   if (slots) entry.Put("hero", slots->MarkHero());
   const std::string key = entry.Text("key");
   if (std::ranges::none_of(Entries(), [&](const wire::Row& it) { return it.Text("key") == key; }))
@@ -77,9 +77,10 @@ void Journal::Begin(wire::Row entry, CallTexts texts) {
   // A trade that the device could not find again after a stop is never sent.
   if (!Keep(entry)) {
     core.feedback.MessageShow("<color=red>交易未能记下</color>，请检查存储空间");
-    return core.feedback.InfoShow("交易未能记下，请检查存储空间！");
+    core.feedback.InfoShow("交易未能记下，请检查存储空间！");
+    return false;
   }
-  TakeAsideAndSend(entry, texts);
+  return TakeAsideAndSend(entry, texts);
 }
 
 void Journal::Resume(CallTexts texts) {
@@ -120,9 +121,11 @@ bool Journal::IsHeroGone(const std::string& owner) const {
   }
 }
 
-void Journal::TakeAsideAndSend(const wire::Row& entry, CallTexts texts) {
-  if (underWay.contains(entry.Text("key")) || !TakeAside(entry)) return;
+bool Journal::TakeAsideAndSend(const wire::Row& entry, CallTexts texts) {
+  if (underWay.contains(entry.Text("key"))) return true;
+  if (!TakeAside(entry)) return false;
   SendRequest(entry, texts);
+  return true;
 }
 
 // What the trade gives away leaves the slot before the request can be carried out, so that it is

@@ -77,13 +77,13 @@ class Journal {
 
   /// Keeps the entry, which has a "key", marks it as this hero's, and sends its request. A new
   /// entry's request carries the trade's change of the record. An entry that cannot be kept is
-  /// not sent.
-  void Begin(wire::Row entry, CallTexts texts);
+  /// not sent. Says whether its request went out.
+  bool Begin(wire::Row entry, CallTexts texts);
   /// Sends again the request of every entry of this hero that is not under way.
   void Resume(CallTexts texts);
   /// Takes aside what the kept entry gives away, unless that is done, and sends its request,
-  /// unless it is under way.
-  void TakeAsideAndSend(const wire::Row& entry, CallTexts texts);
+  /// unless it is under way. Says whether its request is out.
+  bool TakeAsideAndSend(const wire::Row& entry, CallTexts texts);
 
   /// Keeps the entry, which has a "key", in place of any with that key. Says whether it is kept.
   bool Keep(const wire::Row& entry);

@@ -686,6 +686,11 @@ TEST_F(CustodyTest, NothingIsSentThatCannotBeKept) {
   OpenFromMenu(*ann, "宝库");
   WithFullDisk([&] { ann->Tap("兑换", "金疮药"); });
   ann->WaitForAnswers();
+  ann->Tap("close");
+  OpenFromMenu(*ann, "副本");
+  WithFullDisk([&] { ann->Tap("挑战", "一层"); });
+  ann->WaitForAnswers();
+  EXPECT_EQ(ann->Game().battle.State(), BattleState::kNull) << "no battle for nothing";
   EXPECT_EQ(ann.network->Sent(), sent + 1) << "only the treasure house's offers";
   EXPECT_THAT(log.TakeErrors(),
               Each(testing::AnyOf(Shows("cannot be written"), Shows("Saving failed"))));
