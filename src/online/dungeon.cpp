@@ -98,9 +98,13 @@ void Dungeon::FubenOpen() {
 
 void Dungeon::FubenChoose(int tier) {
   if (account.Energy() < kEnergyPerBattle) return core.feedback.InfoShow("精力不足！");
-  if (!battle.Start(DungeonTerms(tier))) return;
-  payments.Begin({{"key", NewRequestKey()}, {"energy", std::to_string(-kEnergyPerBattle)}},
-                 {.prefix = kUpdateFailed});
+  // The energy is spent before the battle starts: a battle whose energy cannot be kept is not
+  // fought, or it would cost nothing.
+  if (!payments.Begin({{"key", NewRequestKey()}, {"energy", std::to_string(-kEnergyPerBattle)}},
+                      {.prefix = kUpdateFailed})) {
+    return;
+  }
+  battle.Start(DungeonTerms(tier));
   ShowEnergy();
 }
 

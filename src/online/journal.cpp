@@ -69,7 +69,7 @@ Journal::Journal(Core& core, Calls& calls, Account& account, std::string kind, S
   });
 }
 
-void Journal::Begin(wire::Row entry, CallTexts texts) {
+bool Journal::Begin(wire::Row entry, CallTexts texts) {
   if (slots) entry.Put("hero", slots->MarkHero());
   const std::string key = entry.Text("key");
   if (std::ranges::none_of(Entries(), [&](const wire::Row& it) { return it.Text("key") == key; }))
@@ -77,9 +77,10 @@ void Journal::Begin(wire::Row entry, CallTexts texts) {
   // A trade that the device could not find again after a stop is never sent.
   if (!Keep(entry)) {
     core.feedback.MessageShow("<color=red>交易未能记下</color>，请检查存储空间");
-    return core.feedback.InfoShow("交易未能记下，请检查存储空间！");
+    core.feedback.InfoShow("交易未能记下，请检查存储空间！");
+    return false;
   }
-  TakeAsideAndSend(entry, texts);
+  return TakeAsideAndSend(entry, texts);
 }
 
 void Journal::Resume(CallTexts texts) {
@@ -98,8 +99,12 @@ void Journal::Resume(CallTexts texts) {
 }
 
 bool Journal::IsMine(const wire::Row& entry) const {
+  return !IsOthers(entry) || IsHeroGone(entry.Text("hero"));
+}
+
+bool Journal::IsOthers(const wire::Row& entry) const {
   const std::string owner = entry.Text("hero");
-  return !slots || owner.empty() || owner == slots->HeroMark() || IsHeroGone(owner);
+  return slots && !owner.empty() && owner != slots->HeroMark();
 }
 
 bool Journal::IsHeroGone(const std::string& owner) const {
@@ -116,9 +121,11 @@ bool Journal::IsHeroGone(const std::string& owner) const {
   }
 }
 
-void Journal::TakeAsideAndSend(const wire::Row& entry, CallTexts texts) {
-  if (underWay.contains(entry.Text("key")) || !TakeAside(entry)) return;
+bool Journal::TakeAsideAndSend(const wire::Row& entry, CallTexts texts) {
+  if (underWay.contains(entry.Text("key"))) return true;
+  if (!TakeAside(entry)) return false;
   SendRequest(entry, texts);
+  return true;
 }
 
 // What the trade gives away leaves the slot before the request can be carried out, so that it is
@@ -204,8 +211,9 @@ void Journal::Settle(const std::string& key) {
 }
 
 void Journal::Drop(const wire::Row& entry) {
-  // A trade kept by an earlier game took aside at each sending, and noted nothing.
-  if (steps.takeAside && (IsNoted(entry, kAside) || !MovesRecord(entry))) {
+  // A trade kept by an earlier game took aside at each sending, and noted nothing. One whose hero
+  // is gone took aside from that hero, and what it took goes to the hero who plays.
+  if (steps.takeAside && (IsNoted(entry, kAside) || !MovesRecord(entry) || IsOthers(entry))) {
     steps.putBack(entry);
     Unnote(entry, kAside);
     if (slots) slots->SaveInPlace();

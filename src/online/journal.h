@@ -77,13 +77,13 @@ class Journal {
 
   /// Keeps the entry, which has a "key", marks it as this hero's, and sends its request. A new
   /// entry's request carries the trade's change of the record. An entry that cannot be kept is
-  /// not sent.
-  void Begin(wire::Row entry, CallTexts texts);
+  /// not sent. Says whether its request went out.
+  bool Begin(wire::Row entry, CallTexts texts);
   /// Sends again the request of every entry of this hero that is not under way.
   void Resume(CallTexts texts);
   /// Takes aside what the kept entry gives away, unless that is done, and sends its request,
-  /// unless it is under way.
-  void TakeAsideAndSend(const wire::Row& entry, CallTexts texts);
+  /// unless it is under way. Says whether its request is out.
+  bool TakeAsideAndSend(const wire::Row& entry, CallTexts texts);
 
   /// Keeps the entry, which has a "key", in place of any with that key. Says whether it is kept.
   bool Keep(const wire::Row& entry);
@@ -103,6 +103,8 @@ class Journal {
   /// whether the trade may go on; one that may not is forgotten.
   bool TakeAside(const wire::Row& entry);
   void SendRequest(const wire::Row& entry, CallTexts texts);
+  /// Whether the entry began with another hero, or in another slot, than the one who plays.
+  bool IsOthers(const wire::Row& entry) const;
   /// Whether the slot that the mark names is gone, or holds another hero.
   bool IsHeroGone(const std::string& owner) const;
   /// `session` is the account's when the request went out: another's answer is not applied.

@@ -107,17 +107,6 @@ class Device {
 };
 
 /// ann sells from the slot "甲", and bob buys into the slot "乙", each on a device of their own.
-/// Lists the piece as the network goes, so that the listing is left unsure and the piece held.
-void OfferUnsure(Device& seller, const Equip& piece) {
-  OpenFromMenu(*seller, "拍卖行");
-  seller->Tap("出售装备");
-  seller->Tap(piece.Name);
-  seller->Type("price", std::to_string(kPrice));
-  seller.network->connected = false;
-  TapAndWait(*seller, "上架");
-  ASSERT_THAT(seller->Screen(), Shows("装备先由拍卖行保管"));
-}
-
 class CustodyTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -143,6 +132,16 @@ class CustodyTest : public ::testing::Test {
     Pieces(*ann).push_back(piece);
     SaveAs(*ann, "甲");
     return piece;
+  }
+
+  /// ann lists the piece from the market's own dialog, and the network goes as she taps.
+  void OfferOffline(const Equip& piece) {
+    OpenFromMenu(*ann, "拍卖行");
+    ann->Tap("出售装备");
+    ann->Tap(piece.Name);
+    ann->Type("price", std::to_string(kPrice));
+    ann.network->connected = false;
+    TapAndWait(*ann, "上架");
   }
 
   /// From now on, the device's writes stop at the `nth`, and so does its network.
@@ -339,7 +338,8 @@ TEST_F(CustodyTest, AKeptTradeIsFinishedOnlyInTheSlotThatItBeganIn) {
   const Equip bought = Find();
   Offer(*ann, bought);
   // The market is shown, and then the network goes.
-  OfferUnsure(ann, listed);
+  OfferOffline(listed);
+  EXPECT_THAT(ann->Screen(), Shows("装备先由拍卖行保管"));
   OpenFromMenu(*bob, "拍卖行");
   bob->Tap("buy", bought.Name);
   bob.network->connected = false;
@@ -686,6 +686,11 @@ TEST_F(CustodyTest, NothingIsSentThatCannotBeKept) {
   OpenFromMenu(*ann, "宝库");
   WithFullDisk([&] { ann->Tap("兑换", "金疮药"); });
   ann->WaitForAnswers();
+  ann->Tap("close");
+  OpenFromMenu(*ann, "副本");
+  WithFullDisk([&] { ann->Tap("挑战", "一层"); });
+  ann->WaitForAnswers();
+  EXPECT_EQ(ann->Game().battle.State(), BattleState::kNull) << "no battle for nothing";
   EXPECT_EQ(ann.network->Sent(), sent + 1) << "only the treasure house's offers";
   EXPECT_THAT(log.TakeErrors(),
               Each(testing::AnyOf(Shows("cannot be written"), Shows("Saving failed"))));
@@ -744,6 +749,35 @@ TEST_F(CustodyTest, ATradeWhoseHeroIsGoneFinishesWithTheHeroWhoPlays) {
   }
 }
 
+// A listing that the server refuses once its hero is gone gives the piece that it held aside to
+// the hero who plays, as a purchase gives its piece.
+TEST_F(CustodyTest, ARefusedListingWhoseHeroIsGoneGivesItsPieceToTheHeroWhoPlays) {
+  for (const bool deleted : {true, false}) {
+    SCOPED_TRACE(deleted ? "deleted" : "overwritten");
+    const Equip piece = Find();
+    OfferOffline(piece);
+    ASSERT_THAT(ann->Screen(), Shows("不知是否已上架"));
+    ASSERT_FALSE(Holds(ann.SlotPieces("甲"), piece));
+    RecordOf(*ann).trade = "0";  // so that the listing is refused when it is asked again
+    ann.network->connected = true;
+    StoreRecord(*ann);
+
+    if (deleted) fs::remove(SlotFile(ann->platform, "甲"));
+    ann.Restart();  // a new hero
+    SaveAs(*ann, deleted ? "丙" : "甲", !deleted);
+    OpenFromMenu(*ann, "拍卖行");
+    EXPECT_THAT(ann->Screen(), Shows("上架失败！"));
+    EXPECT_THAT(StoredRows<TradeTable>(*ann), IsEmpty());
+    EXPECT_TRUE(Holds(Pieces(*ann), piece));
+    EXPECT_TRUE(Holds(ann.SlotPieces(deleted ? "丙" : "甲"), piece));
+    EXPECT_EQ(ann->Game().account.Coins(), kPurse) << "nothing is held any more";
+    ann->Tap("close");
+    SaveAs(*ann, "甲");
+    RecordOf(*ann).trade = "20";
+    StoreRecord(*ann);
+  }
+}
+
 // The same server, however the settings write its address, finds its trades; no other does.
 TEST_F(CustodyTest, TheSameServerWrittenAnotherWayFindsItsTradesAndNoOtherDoes) {
   Platform& platform = ann->platform;
@@ -777,7 +811,8 @@ TEST_F(CustodyTest, TheSameServerWrittenAnotherWayFindsItsTradesAndNoOtherDoes) 
 // trade kept before the cut is finished.
 TEST_F(CustodyTest, PreferencesCutShortAreKeptAsideAndWhatCanBeReadIsFinished) {
   const Equip piece = Find();
-  OfferUnsure(ann, piece);
+  OfferOffline(piece);
+  ASSERT_THAT(ann->Screen(), Shows("装备先由拍卖行保管"));
   ann->platform.preferences.SetString("zz later", std::string(200, 'x'));  // the last line
   ann.Stop();
   const Path file = ann.data.path / "preferences.toml";
@@ -853,12 +888,7 @@ TEST_F(CustodyTest, ATradeUnderWayHoldsItsDailyTrade) {
   const Equip other = Find();
   RecordOf(*ann).trade = "1";
   StoreRecord(*ann);
-  OpenFromMenu(*ann, "拍卖行");
-  ann->Tap("出售装备");
-  ann->Tap(piece.Name);
-  ann->Type("price", std::to_string(kPrice));
-  ann.network->connected = false;
-  TapAndWait(*ann, "上架");
+  OfferOffline(piece);
   ASSERT_THAT(ann->Screen(), Shows("不知是否已上架"));
   ann.network->connected = true;
   ann->Tap(other.Name);
