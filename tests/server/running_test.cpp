@@ -80,7 +80,12 @@ TEST_F(ServerRunningTest, PostgresRestartedUnderItIsOutlived) {
                 ElementsAre(Pair(200, 6)));
   };
   everyKind();
-  ASSERT_TRUE(cluster("restart"));
+  // On a busy machine the cluster's own restart now and then gives up waiting for the stop; the
+  // database is then brought down and up again in two steps, which the server outlives alike.
+  if (!cluster("restart")) {
+    cluster("stop");
+    ASSERT_TRUE(cluster("start"));
+  }
   everyKind();
   EXPECT_EQ(Stored(), 12);
 
