@@ -125,7 +125,12 @@ std::vector<Cells> Database::Select(int width, const std::string& sql, const Cel
     prepared.erase(sql);
     // The full text lists the bound values, and PostgreSQL's further lines may quote a row.
     const std::string why = error.get_error_message();
-    throw DatabaseError(why.substr(0, why.find('\n')));
+    // PostgreSQL undoes one of two transactions that wait for each other, or that its
+    // serializable isolation finds at odds.
+    const auto* postgresError = dynamic_cast<const soci::postgresql_soci_error*>(&error);
+    const bool lost = postgresError && (postgresError->sqlstate() == "40P01" ||
+                                        postgresError->sqlstate() == "40001");
+    throw DatabaseError(why.substr(0, why.find('\n')), lost);
   }
 }
 

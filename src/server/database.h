@@ -12,7 +12,12 @@ namespace vantrell::server {
 
 /// The text never holds a bound value or the database's password.
 struct DatabaseError : std::runtime_error {
-  using runtime_error::runtime_error;
+  explicit DatabaseError(const std::string& what, bool lostToAnother = false)
+      : runtime_error(what), lostToAnother(lostToAnother) {}
+
+  /// Whether the statement was undone for a transaction of another's at the same moment, as one
+  /// of two that wait for each other's rows is: made again, it may well go through.
+  bool lostToAnother;
 };
 
 /// Every value goes in and comes out as text; the column's type does the rest.

@@ -336,17 +336,21 @@ wire::Row StoreOnce(Database& database, const Caller& caller, const Table& table
   RefuseBanned(caller);
   std::optional<wire::Row> made;
   try {
-    made = CheckRight(database, caller, table, row);
-    if (!made) {
-      const std::string now = Timestamp();
-      const Cell id = Insert(database, table, row, now);
-      if (!id) throw Refusal(Code::kExists, "the account has its row already");
-      made = {{"objectId", *id}, {"createdAt", now}};
-      ChangeRecord(database, caller, request.change);
-    }
+    // A part of its own, so that a refusal undoes what it stored before: the row, when the change
+    // of the record is what is refused.
+    database.Transaction([&] {
+      made = CheckRight(database, caller, table, row);
+      if (!made) {
+        const std::string now = Timestamp();
+        const Cell id = Insert(database, table, row, now);
+        if (!id) throw Refusal(Code::kExists, "the account has its row already");
+        made = {{"objectId", *id}, {"createdAt", now}};
+        ChangeRecord(database, caller, request.change);
+      }
+    });
   } catch (const Refusal&) {
     // What a twin stored meanwhile may be why this one is refused: the purchase it paid, the row
-    // it made. Then its outcome is this one's too.
+    // it made, the fee it took. Then its outcome is this one's too, and nothing of this one stays.
     if (std::optional<wire::Row> first = earlier()) return *first;
     throw;
   }

@@ -107,9 +107,11 @@ void Workers::Work() {
 /// anything, and may be tried once more on a new one: a restart of the database is no fault of
 /// the callers', and telling them so would leave them unsure whether their change was made. None
 /// of them has answered then, as answers wait for the commit.
-bool Workers::TryWork(std::span<const Job> jobs, std::optional<Database>& connection, bool last) {
+bool Workers::TryWork(std::span<const Job> jobs, std::optional<Database>& connection, bool last,
+                      bool again) {
   std::uint64_t commits = 0;
   std::vector<const Job*> failed;
+  std::vector<Job> lost;  // to another's transaction, and done again once
   try {
     if (!connection) connection.emplace(database);
     commits = connection->Commits();
@@ -122,6 +124,11 @@ bool Workers::TryWork(std::span<const Job> jobs, std::optional<Database>& connec
             connection->Transaction([&] { job.work(*connection); });
           } catch (const std::exception& error) {
             if (connection->IsBroken()) throw;  // and the others with it
+            if (const auto* fault = dynamic_cast<const DatabaseError*>(&error);
+                fault && fault->lostToAnother && !again) {
+              lost.push_back(job);
+              continue;
+            }
             LogError("{}", error.what());
             failed.push_back(&job);
           }
@@ -140,6 +147,8 @@ bool Workers::TryWork(std::span<const Job> jobs, std::optional<Database>& connec
     return true;
   }
   for (const Job* job : failed) job->failed();
+  if (!lost.empty() && !TryWork(lost, connection, false, true))
+    TryWork(lost, connection, true, true);
   return true;
 }
 

@@ -34,7 +34,8 @@ struct Shares {
 /// `together` of them, and do them in one transaction with one sync to the disk. Each job is a
 /// part of its own in it (see `Database::Transaction`): one that throws is undone alone, and the
 /// others are stored. What a job says of its outcome waits for the commit, through
-/// `Database::OnCommit`.
+/// `Database::OnCommit`. On PostgreSQL, a job undone because its group and another waited for
+/// each other's rows is done once more, after its group is stored and has let go of its rows.
 class Workers {
  public:
   struct Job {
@@ -75,7 +76,8 @@ class Workers {
   /// Adds to what the caller holds, and forgets one that holds nothing.
   void Count(const std::string& caller, int waiting, int running);
   void Work();
-  bool TryWork(std::span<const Job> jobs, std::optional<Database>& connection, bool last);
+  bool TryWork(std::span<const Job> jobs, std::optional<Database>& connection, bool last,
+               bool again = false);
 
   const std::string database;
   const Shares shares;

@@ -1,6 +1,9 @@
+#include <future>
 #include <set>
+#include <thread>
 
 #include "platform/clock.h"
+#include "server/rows.h"
 #include "server/secrets.h"
 #include "server_test.h"
 
@@ -160,6 +163,44 @@ TEST_F(ServerTradesTest, ChangesOfOneRecordAtTheSameMomentAllCount) {
   const Row record = bob.Call("query", {.table = "GameTable"}).at(0);
   EXPECT_EQ(record.Text("wulin"), "100");
   EXPECT_EQ(record.Text("energy"), "20");
+}
+
+// A create that meets its twin half way waits for it, then finds its fee taken: it is answered
+// with the twin's outcome, and leaves nothing of its own, no second listing.
+TEST_F(ServerTradesTest, ACreateThatMeetsItsTwinHalfWayLeavesNothingOfItsOwn) {
+  Create(bob, "GameTable", {{"wulin", "40"}, {"trade", "1"}});
+  const Request list = {.table = "TradeTable",
+                        .key = "list",
+                        .row = kListing,
+                        .change = {{"wulin", -10}, {"trade", -1}}};
+  const auto create = [&](server::Database& database) {
+    return server::Create(database, bob.token, list, "192.0.2.1").at(0).Text("objectId");
+  };
+  std::promise<void> made;
+  std::promise<void> release;
+  std::string first;
+  std::jthread twin([&] {
+    server::Database database(server.database);
+    database.Transaction([&] {
+      first = create(database);
+      made.set_value();
+      release.get_future().wait();
+    });
+  });
+  made.get_future().wait();
+  auto second = std::async(std::launch::async, [&] {
+    server::Database database(server.database);
+    return create(database);
+  });
+  // The second is under way, or waiting for the first's rows, when the first commits.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  release.set_value();
+  twin.join();
+  EXPECT_EQ(second.get(), first);
+  EXPECT_EQ(Count("listings"), 1);
+  const Row record = bob.Call("query", {.table = "GameTable"}).at(0);
+  EXPECT_EQ(record.Text("wulin"), "30");
+  EXPECT_EQ(record.Text("trade"), "0");
 }
 
 // A game may ask again about a trade after any time away; other keys need only outlive a resend.
