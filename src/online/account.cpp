@@ -33,9 +33,9 @@ constexpr Count kCounts[] = {{&GameTable::wulin, &RecordChange::wulin},
                              {&GameTable::point, &RecordChange::point},
                              {&GameTable::energy, &RecordChange::energy}};
 
+/// As the backend adds it, which takes no count below 0.
 void AddCount(CloudText& column, int amount) {
-  if (amount > 0) AddAmount(column, amount);
-  if (amount < 0) Spend(column, Negated(amount));
+  column = std::to_string(std::max(Sum(Amount(column), amount), 0));
 }
 
 void AddScore(GameTable& record, const std::string& score) {
@@ -70,10 +70,6 @@ int Amount(const CloudText& column) { return ParseInt(column.value_or("")).value
 
 void AddAmount(CloudText& column, int change) {
   column = std::to_string(Sum(Amount(column), change));
-}
-
-void Spend(CloudText& column, int cost) {
-  column = std::to_string(std::max(Sum(Amount(column), Negated(cost)), 0));
 }
 
 Account::Account(Core& core, Calls& calls) : core(core), calls(calls) {

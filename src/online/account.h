@@ -20,9 +20,6 @@ inline constexpr std::string_view kPushFailed = "数据上传失败！";
 /// The number in a decimal column; 0 when it holds none.
 int Amount(const CloudText& column);
 void AddAmount(CloudText& column, int change);
-/// Lowers the number by `cost`, down to 0: the backend takes no count below that, and another
-/// device may have spent the same coins or trades meanwhile.
-void Spend(CloudText& column, int cost);
 
 /// What is added to the counts of the record, and a score to add to its list.
 struct RecordChange {
