@@ -59,11 +59,33 @@ bool IpAddress::IsV4() const {
 }
 
 std::string IpAddress::Counted() const {
+  if (IsV4()) return Prefix(32);
+  return Prefix(64);
+}
+
+std::string IpAddress::Network() const {
+  if (IsV4()) return Prefix(24);
+  return Prefix(48);
+}
+
+std::string IpAddress::Prefix(int bits) const {
   char text[INET6_ADDRSTRLEN];
-  if (IsV4()) return inet_ntop(AF_INET, bytes.data() + kV4Mapped.size(), text, sizeof text);
+  const bool v4 = IsV4();
+  const int kept = v4 ? 8 * static_cast<int>(kV4Mapped.size()) + bits : bits;
   std::array<unsigned char, 16> network = bytes;
-  std::fill(network.begin() + 8, network.end(), 0);
-  return std::string(inet_ntop(AF_INET6, network.data(), text, sizeof text)) + "/64";
+  for (int bit = kept; bit < 128; ++bit) network.at(bit / 8) &= ~(0x80u >> (bit % 8));
+  if (v4) {
+    const std::string address =
+        inet_ntop(AF_INET, network.data() + kV4Mapped.size(), text, sizeof text);
+    return bits == 32 ? address : fmt::format("{}/{}", address, bits);
+  }
+  return fmt::format("{}/{}", inet_ntop(AF_INET6, network.data(), text, sizeof text), bits);
+}
+
+std::string NetworkOf(std::string_view counted) {
+  const std::string_view address = counted.substr(0, counted.find('/'));
+  if (const std::optional<IpAddress> read = IpAddress::Read(address)) return read->Network();
+  return std::string(counted);
 }
 
 std::optional<IpAddress> ReadForwarded(std::string_view entry) {

@@ -23,15 +23,23 @@ class IpAddress {
   /// What tries are counted by: the address, or an IPv6 one's /64, which one subscriber commonly
   /// has whole.
   std::string Counted() const;
+  /// The network that one provider commonly hands out whole, for a crowd of addresses to count
+  /// as one: an IPv4 address's /24, and an IPv6 one's /48.
+  std::string Network() const;
 
   bool operator==(const IpAddress&) const = default;
 
  private:
   IpAddress() = default;
   bool IsV4() const;
+  /// The first `bits` of the address, of its IPv4 form for an IPv4 one, with their length.
+  std::string Prefix(int bits) const;
 
   std::array<unsigned char, 16> bytes{};  // IPv6, or IPv4-mapped
 };
+
+/// The network of an address as `Counted` writes it, or the text itself when it is not one.
+std::string NetworkOf(std::string_view counted);
 
 /// Reads what a proxy names as the client: an address, perhaps with a port, and an IPv6 one
 /// perhaps in brackets, as in "1.2.3.4:5678" or "[2001:db8::1]:443".
