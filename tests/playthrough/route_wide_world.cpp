@@ -77,6 +77,10 @@ Route WideWorld() {
     {"五岳和鸣", 35, {
       {kOffer, Enter("衡山")},
       {0, Enter("衡山"), {}, {ItemCheck("五岳剑法心得", 5)}}}},
+    // The thread's answer, which the mission's end only points to.
+    {"五岳剑法", 35, {
+      {kOffer, Chat("莫大先生"), {}, {IsMissComplete("五岳和鸣")}}},
+      {SkillCheck("五岳剑法")}},
     {"藏经阁", 38, {
       {kOffer, Ask("书架", "偷书"), {kReady}, {IsMissComplete("五岳和鸣")}}},
       {SkillCheck("金刚不坏神功")}},

@@ -154,5 +154,43 @@ TEST_F(SideRoadsTest, TheLastWordOnTheHerosPastRecallsOnlyTheCluesHeHasMet) {
   }
 }
 
+TEST_F(SideRoadsTest, TheMorningThatEndsTheFivePeaksSendsTheHeroBackForTheAnswer) {
+  BeAt("五岳和鸣", 0);
+  core().grants.AddItem("五岳剑法心得", 5);
+  core().saveData.SetDay(core().saveData.Saveday + 1);
+  core().saveData.SetTime(SaveData::kFirstHour);
+  player.Skip();
+  player.Wait(1.6);
+  ASSERT_EQ(player.TopPanel(), "inventory/Reward");
+  for (int cards = 0; player.TopPanel() != "core/Home" && cards < 10; ++cards) {
+    player.CanTap("row") ? player.Tap("row") : player.Tap("close");
+    player.Wait(3);  // a piece of equipment is shown a while
+  }
+
+  // What the completed tab shows is all that a player who missed the morning has to go on.
+  player.Tap("任务");
+  player.Tap("已完成");
+  EXPECT_THAT(player.Screen(), ShowsAll("任务：五岳和鸣", "回衡山找莫大先生闲聊"));
+  player.Tap("关闭");
+
+  TalkTo(player, "莫大先生", "闲聊");
+  EXPECT_THAT(player.Skip(), Shows("你是说书的"));
+  EXPECT_TRUE(core().lookups.SkillCheck("五岳剑法"));
+}
+
+TEST_F(SideRoadsTest, TheBronzeMenAdmitOnlyTheLevelThatTheRulesSay) {
+  for (const auto& [level, admitted] : {std::pair{27, false}, {28, true}}) {
+    SCOPED_TRACE(level);
+    BeAt("少林之路", 9);
+    hero().Level = level;
+    core().story.BroadcastFlowMessage("179玄难");
+    const std::string heard = player.Skip();
+    EXPECT_THAT(heard, Shows("28级"));
+    EXPECT_EQ(player.CanTap("开阵吧。"), admitted) << heard;
+    if (admitted) player.Tap("我回去再复习一下。");
+    player.Skip();
+  }
+}
+
 }  // namespace
 }  // namespace vantrell

@@ -89,7 +89,7 @@ if IsMissStepOnly 郭芙的心思 0
 else if IsMissStepOnly 郭芙的心思 1
     郭芙: 毛茸茸的，风一吹就点头，比你还会点头。找不着就去问{color=orange}小乞丐{/color}。
 else if IsMissStepOnly 郭芙的心思 2
-    郭芙: 我就是在看门口。看了又怎样？他去年说过，今年能下岗的。
+    郭芙: 我就是在看门口。看了又怎样？他去年说过，今年这一天，能从城头上下来的。
 else if IsMissComplete 郭芙的心思
     郭芙: 臭小弟，你生辰是哪天？……不记得了？
     郭芙: 那就跟我同一天。不许有意见。这样就没人会忘了你的。
