@@ -272,7 +272,7 @@ void MeasureNames() {
     return Milliseconds([] {
              for (int round = 0; round < kRounds; ++round) {
                for (const char* name : kNames) {
-                 if (!server::NameKey(name) ||
+                 if (!server::KeysOf(name).folded ||
                      server::FaultOf(name) == server::NameFault::kShowsNothing)
                    throw FileError("a name shows nothing");
                }
