@@ -280,7 +280,7 @@ void MeasureNames() {
            }) /
            (kRounds * std::size(kNames)) * 1000;
   });
-  Report({"a name's keys and faults, against a chat poll", "µs", each, poll, 0.25});
+  Report({"a name's keys and faults, against a chat poll", "µs", each, poll, 0.1});
 }
 
 const Benchmark kThroughput("server throughput", MeasureThroughput);
