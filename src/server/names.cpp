@@ -216,18 +216,22 @@ std::string Utf8(const UnicodeString& text) {
   return text.toUTF8String(bytes);
 }
 
+/// The characters of `text` that are in `set`.
+UnicodeString Only(const UnicodeString& text, const UnicodeSet& set) {
+  UnicodeString kept;
+  for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+    if (set.contains(text.char32At(at))) kept.append(text.char32At(at));
+  }
+  return kept;
+}
+
 /// As staff words are looked for: in simplified characters and plain Latin letters, with
 /// compatible forms as the letters that they show, and without marks.
 UnicodeString Unmarked(const UnicodeString& shown) {
-  static const UnicodeSet marks = Frozen(u"[:M:]");
+  static const UnicodeSet unmarked = Frozen(u"[^[:M:]]");
   UnicodeString plain = shown;
   Simplifier().transliterate(plain);
-  plain = Normalized(Decomposed(), plain);
-  UnicodeString unmarked;
-  for (int32_t at = 0; at < plain.length(); at = plain.moveIndex32(at, 1)) {
-    if (!marks.contains(plain.char32At(at))) unmarked.append(plain.char32At(at));
-  }
-  return Normalized(Composed(), unmarked);
+  return Normalized(Composed(), Only(Normalized(Decomposed(), plain), unmarked));
 }
 
 /// The words of letters in `text`. Letters that stand alone, with nothing readable between them
@@ -303,11 +307,7 @@ const std::vector<StaffWord>& StaffWords() {
 
 bool ReadsAsStaff(const UnicodeString& shown) {
   const UnicodeString unmarked = Unmarked(shown);
-  UnicodeString readable;
-  for (int32_t at = 0; at < unmarked.length(); at = unmarked.moveIndex32(at, 1)) {
-    if (Readable().contains(unmarked.char32At(at))) readable.append(unmarked.char32At(at));
-  }
-  const std::vector<UnicodeString> within = WordSkeletons(readable);
+  const std::vector<UnicodeString> within = WordSkeletons(Only(unmarked, Readable()));
   std::vector<Keys> words;
   for (const UnicodeString& word : LetterWords(unmarked)) words.push_back(KeysOfShown(word));
   return std::ranges::any_of(StaffWords(), [&](const StaffWord& staff) {
@@ -336,7 +336,7 @@ bool IsKeyTaken(Database& database, std::string_view kind, const NameKeys& keys,
 bool IsShownNameTaken(Database& database, const NameKeys& keys, const std::string& account) {
   static const NameKeys noName = KeysOf(kNoName);
   if (!keys.folded) return false;
-  if (keys.folded == noName.folded || keys.looks == noName.folded) return true;
+  if (keys.folded == noName.folded || keys.looks == noName.folded) return true;  // its keys are one
   return IsKeyTaken(database, "name", keys, account);
 }
 
