@@ -7,7 +7,7 @@
 #include "wire/wire.h"
 
 // Shown names and account names, each of which belongs to one account. Two names that a reader
-// cannot tell apart are one name: they have the same key.
+// cannot tell apart are one name: they have a key in common.
 namespace vantrell::server {
 
 /// A name's keys, each of the name as a reader sees it: compatible forms folded, what shows nothing

@@ -182,10 +182,11 @@ constexpr std::string_view kNewKeys = R"(INSERT INTO name_keys
         UNION SELECT 'username', NEW.username_look) AS keys
       WHERE key IS NOT NULL)";
 
-/// The statements for the database's kind.
-void RunEach(Database& database, std::span<const std::string_view> onPostgres,
-             std::span<const std::string_view> onSqlite) {
-  for (const std::string_view statement : database.IsPostgres() ? onPostgres : onSqlite)
+/// The statements that keep the keys, for the database's kind.
+void KeepNameKeys(Database& database) {
+  const std::span<const std::string_view> statements =
+      database.IsPostgres() ? std::span<const std::string_view>(kKeyNamesOnPostgres) : kKeyNames;
+  for (const std::string_view statement : statements)
     database.Run(fmt::format(fmt::runtime(statement), fmt::arg("keys", kNewKeys)));
 }
 
@@ -193,9 +194,14 @@ void RunEach(Database& database, std::span<const std::string_view> onPostgres,
 // stored name again, from none, so the keys that 3 and 4 gave are left to it: their columns were
 // not all there yet.
 void Complete(Database& database, int version) {
-  if (version == 5) RunEach(database, kCountSellersOnPostgres, kCountSellers);
+  if (version == 5) {
+    for (const std::string_view statement :
+         database.IsPostgres() ? std::span(kCountSellersOnPostgres) : std::span(kCountSellers)) {
+      database.Run(std::string(statement));
+    }
+  }
   if (version == 6) {
-    RunEach(database, kKeyNamesOnPostgres, kKeyNames);
+    KeepNameKeys(database);
     RekeyStoredNames(database);
   }
 }
