@@ -9,6 +9,7 @@
 
 #include "budget.h"
 #include "server/database.h"
+#include "server/names.h"
 #include "support/http_line.h"
 #include "support/test_server.h"
 
@@ -257,10 +258,36 @@ void MeasureMarket() {
           AddListings, 1, 100);
 }
 
+// Names as players choose them, and as strangers dress them up.
+constexpr const char* kNames[] = {"江湖中人42", "Ann Lee", "ᎷᎪᎡᎽ",     "BiII",       "上官方正",
+                                  "官方客服",   "G.M.",    "Bergmann", "김철수 Kim", "小明の剑"};
+
+/// What a sign-up or a rename does with its name before it asks the database: its keys and its
+/// faults. Against a chat poll, which is the least that a request costs.
+void MeasureNames() {
+  Loaded loaded;
+  const double poll = loaded.Latency(kPoll) * 1000;
+  const double each = Median(kRuns, [] {
+    constexpr int kRounds = 200;
+    return Milliseconds([] {
+             for (int round = 0; round < kRounds; ++round) {
+               for (const char* name : kNames) {
+                 if (!server::KeysOf(name).folded ||
+                     server::FaultOf(name) == server::NameFault::kShowsNothing)
+                   throw FileError("a name shows nothing");
+               }
+             }
+           }) /
+           (kRounds * std::size(kNames)) * 1000;
+  });
+  Report({"a name's keys and faults, against a chat poll", "µs", each, poll, 0.1});
+}
+
 const Benchmark kThroughput("server throughput", MeasureThroughput);
 const Benchmark kLeaderboard("server leaderboard", MeasureLeaderboard);
 const Benchmark kMarket("server market", MeasureMarket);
 const Benchmark kFairness("server fairness", MeasureFairness);
+const Benchmark kNaming("server names", MeasureNames);
 
 }  // namespace
 }  // namespace vantrell

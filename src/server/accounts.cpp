@@ -152,10 +152,8 @@ wire::Row SignUp(Database& database, const wire::Row& user, const std::string& p
   row.Put("password_hash", HashPassword(user.Text("password")));
   const Cell id = InsertAccount(database, row);
   if (id) return OwnUserRow(database, *id);
-  if (database.Find("SELECT id FROM accounts WHERE username = ? OR username_key = ?",
-                    {row.Text("username"), NameKey(row.Text("username"))})) {
+  if (IsAccountNameTaken(database, row.Text("username")))
     throw Refusal(Code::kNameTaken, "the account name is taken");
-  }
   throw Refusal(Code::kEmailTaken, "the e-mail address is taken");
 }
 

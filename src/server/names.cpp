@@ -1,6 +1,7 @@
 #include "server/names.h"
 
 #include <fmt/format.h>
+#include <unicode/brkiter.h>
 #include <unicode/normalizer2.h>
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
@@ -9,6 +10,7 @@
 #include <unicode/uspoof.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -26,9 +28,10 @@ using wire::Refusal;
 
 constexpr const char* kNoName = "无名氏";  // what every account without a name shows in chat
 
-// Words that read as the game's own staff. One in ideographs reads so anywhere in a name, as
-// Chinese is written without spaces; one in letters only as a word of its own, so that "Bergmann"
-// is not taken for "GM".
+// Words that read as the game's own staff. One in ideographs reads so where it stands as one or
+// more words of the name, as ICU's dictionary breaks Chinese, which is written without spaces: in
+// 官方客服, but not in 上官方正, where the surname 上官 holds its first half. One in letters reads
+// so as a word of its own, so that "Bergmann" is not taken for "GM".
 constexpr const char* kStaffWords[] = {"系统", "公告", "管理员", "官方", "客服", "GM"};
 
 /// Only an installation of ICU without its data fails here.
@@ -85,6 +88,8 @@ const icu::Normalizer2& Normalizer() {
 }
 
 const icu::Normalizer2& Composed() { return Normalizer<&icu::Normalizer2::getNFCInstance>(); }
+const icu::Normalizer2& Decomposed() { return Normalizer<&icu::Normalizer2::getNFKDInstance>(); }
+const icu::Normalizer2& Compatible() { return Normalizer<&icu::Normalizer2::getNFKCInstance>(); }
 const icu::Normalizer2& CaseFolded() {
   return Normalizer<&icu::Normalizer2::getNFKCCasefoldInstance>();
 }
@@ -115,17 +120,31 @@ const USpoofChecker& Checker() {
   return *checker.getAlias();
 }
 
-// Traditional characters as simplified ones, so that 系統 reads as staff as 系统 does. A
-// transliterator may not be used by two threads at once.
+// Traditional characters as simplified ones, so that 系統 reads as staff as 系统 does, and Latin
+// letters as plain ones, so that small capitals (ɢᴍ) read as capitals. A transliterator may not
+// be used by two threads at once.
 icu::Transliterator& Simplifier() {
   thread_local const std::unique_ptr<icu::Transliterator> simplifier([] {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Transliterator> made(
-        icu::Transliterator::createInstance("Traditional-Simplified", UTRANS_FORWARD, status));
+    std::unique_ptr<icu::Transliterator> made(icu::Transliterator::createInstance(
+        "Traditional-Simplified; Latin-ASCII", UTRANS_FORWARD, status));
     Expect(status, "simplify");
     return made.release();
   }());
   return *simplifier;
+}
+
+// Where words begin and end, in ICU's rules and, for Chinese and Japanese, its dictionary. A break
+// iterator may not be used by two threads at once either.
+icu::BreakIterator& WordBreaks() {
+  thread_local const std::unique_ptr<icu::BreakIterator> breaks([] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(
+        icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+    Expect(status, "break words");
+    return made.release();
+  }());
+  return *breaks;
 }
 
 /// Without what shows nothing, each run of white space one space, none at either end.
@@ -156,6 +175,9 @@ UnicodeString Folded(const UnicodeString& shown) {
   return Visible(Normalized(CaseFolded(), shown));
 }
 
+/// Compatible forms folded, and capitals kept.
+UnicodeString Plain(const UnicodeString& shown) { return Visible(Normalized(Compatible(), shown)); }
+
 /// Each character as the one that it is confused with, and folded again, since that may be a
 /// capital letter (a zero is a capital O). A dotless ı is a letter of its own, in Turkish, and
 /// not an i that lost its dot; with a dot put back on it, the checker refuses it anyway.
@@ -177,27 +199,96 @@ UnicodeString Skeleton(const UnicodeString& folded) {
   return Normalized(CaseFolded(), skeleton);
 }
 
+/// The skeletons of `shown` with letter case folded, and as it looks.
+using Keys = std::array<UnicodeString, 2>;
+Keys KeysOfShown(const UnicodeString& shown) {
+  return {Skeleton(Folded(shown)), Skeleton(Plain(shown))};
+}
+
+bool Meet(const Keys& keys, const Keys& others) {
+  return std::ranges::any_of(keys, [&](const UnicodeString& key) {
+    return std::ranges::find(others, key) != others.end();
+  });
+}
+
 std::string Utf8(const UnicodeString& text) {
   std::string bytes;
   return text.toUTF8String(bytes);
 }
 
-/// The characters of `text` that are in `set`, in runs of those that follow each other.
-std::vector<UnicodeString> Runs(const UnicodeString& text, const UnicodeSet& set) {
-  std::vector<UnicodeString> runs(1);
+/// The characters of `text` that are in `set`.
+UnicodeString Only(const UnicodeString& text, const UnicodeSet& set) {
+  UnicodeString kept;
+  for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+    if (set.contains(text.char32At(at))) kept.append(text.char32At(at));
+  }
+  return kept;
+}
+
+/// As staff words are looked for: in simplified characters and plain Latin letters, with
+/// compatible forms as the letters that they show, and without marks.
+UnicodeString Unmarked(const UnicodeString& shown) {
+  static const UnicodeSet unmarked = Frozen(u"[^[:M:]]");
+  UnicodeString plain = shown;
+  Simplifier().transliterate(plain);
+  return Normalized(Composed(), Only(Normalized(Decomposed(), plain), unmarked));
+}
+
+/// The words of letters in `text`. Letters that stand alone, with nothing readable between them
+/// but spaces, punctuation or symbols, are one word: "G. M." reads as "GM".
+std::vector<UnicodeString> LetterWords(const UnicodeString& text) {
+  std::vector<UnicodeString> words;
+  UnicodeString run;
+  bool spelt = false;  // the last word is of letters that stand alone, and takes another
+  const auto end = [&] {
+    if (run.isEmpty()) return;
+    const bool alone = run.countChar32() == 1;
+    if (alone && spelt) {
+      words.back() += run;
+    } else {
+      words.push_back(run);
+    }
+    spelt = alone;
+    run.remove();
+  };
   for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
     const UChar32 c = text.char32At(at);
-    if (set.contains(c)) {
-      runs.back().append(c);
-    } else if (!runs.back().isEmpty()) {
-      runs.emplace_back();
+    if (WordLetters().contains(c)) {
+      run.append(c);
+      continue;
     }
+    end();
+    if (Readable().contains(c)) spelt = false;
   }
-  return runs;
+  end();
+  return words;
+}
+
+/// The skeletons of the words of `text`, as ICU breaks it.
+std::vector<UnicodeString> WordSkeletons(const UnicodeString& text) {
+  icu::BreakIterator& breaks = WordBreaks();
+  breaks.setText(text);
+  std::vector<UnicodeString> words;
+  for (int32_t from = breaks.first(), to = breaks.next(); to != icu::BreakIterator::DONE;
+       from = to, to = breaks.next()) {
+    words.push_back(Skeleton(Folded(text.tempSubStringBetween(from, to))));
+  }
+  return words;
+}
+
+/// Whether `words` in a row make `staff`.
+bool StandsAsWords(const std::vector<UnicodeString>& words, const UnicodeString& staff) {
+  for (auto first = words.begin(); first != words.end(); ++first) {
+    UnicodeString made;
+    for (auto word = first; word != words.end() && made.length() < staff.length(); ++word)
+      made += *word;
+    if (made == staff) return true;
+  }
+  return false;
 }
 
 struct StaffWord {
-  UnicodeString skeleton;
+  Keys keys;
   bool ideographic;
 };
 
@@ -207,7 +298,7 @@ const std::vector<StaffWord>& StaffWords() {
     for (const char* word : kStaffWords) {
       const UnicodeString text = UnicodeString::fromUTF8(word);
       made.push_back(
-          {Skeleton(Folded(text)), u_hasBinaryProperty(text.char32At(0), UCHAR_IDEOGRAPHIC) != 0});
+          {KeysOfShown(text), u_hasBinaryProperty(text.char32At(0), UCHAR_IDEOGRAPHIC) != 0});
     }
     return made;
   }();
@@ -215,17 +306,13 @@ const std::vector<StaffWord>& StaffWords() {
 }
 
 bool ReadsAsStaff(const UnicodeString& shown) {
-  UnicodeString simplified = shown;
-  Simplifier().transliterate(simplified);
-  const UnicodeString folded = Folded(simplified);
-  UnicodeString readable;
-  for (const UnicodeString& run : Runs(folded, Readable())) readable += run;
-  const UnicodeString within = Skeleton(readable);
-  const std::vector<UnicodeString> words = Runs(folded, WordLetters());
+  const UnicodeString unmarked = Unmarked(shown);
+  const std::vector<UnicodeString> within = WordSkeletons(Only(unmarked, Readable()));
+  std::vector<Keys> words;
+  for (const UnicodeString& word : LetterWords(unmarked)) words.push_back(KeysOfShown(word));
   return std::ranges::any_of(StaffWords(), [&](const StaffWord& staff) {
-    if (staff.ideographic) return within.indexOf(staff.skeleton) >= 0;
-    return std::ranges::any_of(
-        words, [&](const UnicodeString& word) { return Skeleton(word) == staff.skeleton; });
+    if (staff.ideographic) return StandsAsWords(within, staff.keys[0]);
+    return std::ranges::any_of(words, [&](const Keys& word) { return Meet(word, staff.keys); });
   });
 }
 
@@ -236,39 +323,47 @@ bool IsConfusable(const UnicodeString& shown) {
   return failed != 0;
 }
 
-bool IsShownNameTaken(Database& database, const Cell& key, const std::string& account) {
-  static const std::string noName = *NameKey(kNoName);
-  if (!key) return false;
-  if (*key == noName) return true;
+/// Whether an account other than `account` has a name of `kind` ("name" or "username") with one
+/// of `keys`. The database keeps each key of each account in "name_keys", once.
+bool IsKeyTaken(Database& database, std::string_view kind, const NameKeys& keys,
+                const std::string& account = {}) {
   return database
-      .Find("SELECT id FROM accounts WHERE name_key = ? AND id <> ?",
-            {key, account.empty() ? "0" : account})
+      .Find("SELECT account FROM name_keys WHERE kind = ? AND key IN (?, ?) AND account <> ?",
+            {std::string(kind), keys.folded, keys.looks, account.empty() ? "0" : account})
       .has_value();
 }
 
-/// Keys the names that `column` holds in `keyColumn`, the oldest account first, where no older
-/// account has the key or it is one of `reserved`.
-void KeyStored(Database& database, std::string_view column, std::string_view keyColumn,
-               std::set<std::string> reserved) {
+bool IsShownNameTaken(Database& database, const NameKeys& keys, const std::string& account) {
+  static const NameKeys noName = KeysOf(kNoName);
+  if (!keys.folded) return false;
+  if (keys.folded == noName.folded || keys.looks == noName.folded) return true;  // its keys are one
+  return IsKeyTaken(database, "name", keys, account);
+}
+
+/// Keys the names that `column` holds in its two key columns, the oldest account first, where no
+/// older account has either key nor is it one of `reserved`.
+void KeyStored(Database& database, std::string_view column, std::set<std::string> reserved) {
   std::set<std::string> taken = std::move(reserved);
   for (const Cells& account : database.Select(
            2, fmt::format("SELECT id, {0} FROM accounts WHERE {0} <> '' ORDER BY id", column))) {
-    const Cell key = NameKey(*account[1]);
-    if (key && taken.insert(*key).second) {
-      database.Run(fmt::format("UPDATE accounts SET {} = ? WHERE id = ?", keyColumn),
-                   {key, account[0]});
-    }
+    const NameKeys keys = KeysOf(*account[1]);
+    if (!keys.folded || taken.contains(*keys.folded) || taken.contains(*keys.looks)) continue;
+    taken.insert({*keys.folded, *keys.looks});
+    database.Run(fmt::format("UPDATE accounts SET {0}_key = ?, {0}_look = ? WHERE id = ?", column),
+                 {keys.folded, keys.looks, account[0]});
   }
 }
 
 }  // namespace
 
-std::string FoldName(std::string_view name) { return Utf8(Skeleton(Folded(Shown(name)))); }
+NameKeys KeysOf(std::string_view name) {
+  const Keys keys = KeysOfShown(Shown(name));
+  if (keys[0].isEmpty()) return {};
+  return {Utf8(keys[0]), Utf8(keys[1])};
+}
 
-Cell NameKey(std::string_view name) {
-  std::string key = FoldName(name);
-  if (key.empty()) return std::nullopt;
-  return key;
+bool ReadAsOne(std::string_view name, std::string_view other) {
+  return Meet(KeysOfShown(Shown(name)), KeysOfShown(Shown(other)));
 }
 
 NameFault FaultOf(std::string_view name) {
@@ -288,7 +383,7 @@ void CheckShownName(Database& database, std::string_view name, const std::string
     case NameFault::kStaff: throw Refusal(Code::kExists, "the name reads as the game's staff");
     case NameFault::kNone: break;
   }
-  if (IsShownNameTaken(database, NameKey(name), account))
+  if (IsShownNameTaken(database, KeysOf(name), account))
     throw Refusal(Code::kExists, "another account shows that name");
 }
 
@@ -305,38 +400,63 @@ void CheckAccountName(std::string_view name) {
   }
 }
 
+bool IsAccountNameTaken(Database& database, const std::string& name) {
+  return database.Find("SELECT id FROM accounts WHERE username = ?", {name}) ||
+         IsKeyTaken(database, "username", KeysOf(name));
+}
+
 Cell InsertAccount(Database& database, const wire::Row& user) {
   const std::string name = user.Text("name");
-  const Cell key = NameKey(name);
+  const NameKeys keys = KeysOf(name);
+  const NameKeys login = KeysOf(user.Text("username"));
   const auto mayTake = [&] {
     if (FaultOf(name) != NameFault::kNone) return false;
-    return !IsShownNameTaken(database, key, {});
+    return !IsShownNameTaken(database, keys, {});
   };
+  if (IsAccountNameTaken(database, user.Text("username"))) return std::nullopt;
   for (;;) {
     const bool named = user.Find("name") && mayTake();
     wire::Row row;
     for (const auto& [column, value] : user) {
       if (column != "name" || named) row.Put(column, value);
     }
-    if (named && key) row.Put("name_key", *key);
-    if (const Cell login = NameKey(user.Text("username"))) row.Put("username_key", *login);
+    if (named && keys.folded) {
+      row.Put("name_key", *keys.folded);
+      row.Put("name_look", *keys.looks);
+    }
+    if (login.folded) {
+      row.Put("username_key", *login.folded);
+      row.Put("username_look", *login.looks);
+    }
     Cell id;
-    database.Transaction([&] { id = Insert(database, TableNamed("_User"), row, Timestamp()); });
+    try {
+      database.Transaction([&] { id = Insert(database, TableNamed("_User"), row, Timestamp()); });
+    } catch (const DatabaseError&) {
+      // A key met one of another account that was stored at the same moment, which the table of
+      // keys alone tells: of the name, which the account then goes without, or of the account
+      // name.
+      if (named && !mayTake()) continue;
+      if (IsAccountNameTaken(database, user.Text("username"))) return std::nullopt;
+      throw;
+    }
     // Unless another sign-up took the name at the same moment, it was not the name.
-    if (id || !named || !key || mayTake()) return id;
+    if (id || !named || !keys.folded || mayTake()) return id;
   }
 }
 
 void KeyStoredNames(Database& database) {
-  KeyStored(database, "name", "name_key", {*NameKey(kNoName)});
+  const NameKeys noName = KeysOf(kNoName);
+  KeyStored(database, "name", {*noName.folded, *noName.looks});
 }
 
 void RekeyStoredNames(Database& database) {
   // Every key of the rule before goes first, or one that a younger account holds would stand in
   // the way of the oldest.
-  database.Run("UPDATE accounts SET name_key = NULL, username_key = NULL");
+  database.Run(
+      "UPDATE accounts SET name_key = NULL, name_look = NULL, username_key = NULL, "
+      "username_look = NULL");
   KeyStoredNames(database);
-  KeyStored(database, "username", "username_key", {});
+  KeyStored(database, "username", {});
 }
 
 }  // namespace vantrell::server

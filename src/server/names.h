@@ -7,16 +7,23 @@
 #include "wire/wire.h"
 
 // Shown names and account names, each of which belongs to one account. Two names that a reader
-// cannot tell apart are one name: they have the same key.
+// cannot tell apart are one name: they have a key in common.
 namespace vantrell::server {
 
-/// The name as a reader sees it: compatible forms and letter case folded, what shows nothing
-/// dropped, each run of white space one space, and letters that look alike as one.
-std::string FoldName(std::string_view name);
+/// A name's keys, each of the name as a reader sees it: compatible forms folded, what shows nothing
+/// dropped, each run of white space one space, and letters that look alike as one. `folded` is
+/// taken once letter case is folded too ("name_key", "username_key"), and `looks` before, with the
+/// capitals as they look ("name_look", "username_look"): in the one a small m reads as "rn", in
+/// the other a Cherokee Ꮇ as an M and a capital I as a small l. Nothing for a name that shows
+/// nothing.
+struct NameKeys {
+  Cell folded;
+  Cell looks;
+};
+NameKeys KeysOf(std::string_view name);
 
-/// The key that the columns "name_key" and "username_key" hold for that name, or nothing for a
-/// name that shows nothing.
-Cell NameKey(std::string_view name);
+/// Whether a reader takes one name for the other: a key of the one is a key of the other.
+bool ReadAsOne(std::string_view name, std::string_view other);
 
 /// Why nobody may take a name, however free it is.
 enum class NameFault {
@@ -36,6 +43,9 @@ void CheckShownName(Database& database, std::string_view name, const std::string
 
 /// Throws the refusal of a new account's name that has a fault.
 void CheckAccountName(std::string_view name);
+
+/// Whether an account has that account name, or one that reads as it.
+bool IsAccountNameTaken(Database& database, const std::string& name);
 
 /// Stores a new account's row with its shown name, or without it where the account may not take
 /// that: the game draws a new account's name from only a thousand, and the account may choose one

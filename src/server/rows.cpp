@@ -488,8 +488,11 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
       // another account has shown it since before names had keys.
       renamed = ToCell(value);
       changes.Equal(table[key], value);
+      const NameKeys keys = KeysOf(*renamed);
       changes.Add("name_key = CASE WHEN name = ? THEN name_key ELSE ? END", *renamed);
-      changes.values.push_back(NameKey(*renamed));
+      changes.values.push_back(keys.folded);
+      changes.Add("name_look = CASE WHEN name = ? THEN name_look ELSE ? END", *renamed);
+      changes.values.push_back(keys.looks);
     } else if (key == "file") {
       changes.Add(
           "file = coalesce((SELECT reference FROM uploads WHERE reference = ? AND account = "

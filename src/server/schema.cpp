@@ -93,6 +93,13 @@ constexpr std::string_view kVersions[] = {R"(
     listings INTEGER NOT NULL, newest BIGINT NOT NULL, PRIMARY KEY (address, account)) {keyed};
   INSERT INTO market_sellers SELECT address, account, count(*), max(id) FROM listings
     GROUP BY address, account
+)",
+                                          R"(
+  ALTER TABLE accounts ADD COLUMN name_look TEXT;
+  ALTER TABLE accounts ADD COLUMN username_look TEXT;
+  CREATE TABLE name_keys (kind TEXT{bytes} NOT NULL, key TEXT{bytes} NOT NULL,
+    account BIGINT NOT NULL, PRIMARY KEY (kind, key)) {keyed};
+  CREATE INDEX name_keys_account ON name_keys (account)
 )"};
 
 // The market's sellers, kept by the database itself whatever adds or removes a listing. On
@@ -137,15 +144,65 @@ constexpr std::string_view kCountSellersOnPostgres[] = {R"(
   CREATE TRIGGER listings_counted AFTER INSERT OR DELETE ON listings
     FOR EACH ROW EXECUTE FUNCTION count_market_seller())"};
 
-// What a version needs done beyond its script, in the same transaction.
+// Each key of an account's names, kept by the database itself in one table, so that a key that
+// one account has in either column another has in neither: its primary key refuses the second.
+// {keys} stands for the new row's keys, each once.
+constexpr std::string_view kKeyNames[] = {R"(
+  CREATE TRIGGER account_added AFTER INSERT ON accounts BEGIN
+    {keys};
+  END)",
+                                          R"(
+  CREATE TRIGGER account_renamed
+    AFTER UPDATE OF name_key, name_look, username_key, username_look ON accounts BEGIN
+    DELETE FROM name_keys WHERE account = OLD.id;
+    {keys};
+  END)",
+                                          R"(
+  CREATE TRIGGER account_gone AFTER DELETE ON accounts BEGIN
+    DELETE FROM name_keys WHERE account = OLD.id;
+  END)"};
+constexpr std::string_view kKeyNamesOnPostgres[] = {R"(
+  CREATE FUNCTION key_account_names() RETURNS trigger LANGUAGE plpgsql AS $$
+  BEGIN
+    IF TG_OP <> 'INSERT' THEN
+      DELETE FROM name_keys WHERE account = OLD.id;
+    END IF;
+    IF TG_OP <> 'DELETE' THEN
+      {keys};
+    END IF;
+    RETURN NULL;
+  END $$)",
+                                                    R"(
+  CREATE TRIGGER accounts_keyed
+    AFTER INSERT OR DELETE OR UPDATE OF name_key, name_look, username_key, username_look
+    ON accounts FOR EACH ROW EXECUTE FUNCTION key_account_names())"};
+constexpr std::string_view kNewKeys = R"(INSERT INTO name_keys
+      SELECT kind, key, NEW.id FROM (SELECT 'name' AS kind, NEW.name_key AS key
+        UNION SELECT 'name', NEW.name_look UNION SELECT 'username', NEW.username_key
+        UNION SELECT 'username', NEW.username_look) AS keys
+      WHERE key IS NOT NULL)";
+
+/// The statements that keep the keys, for the database's kind.
+void KeepNameKeys(Database& database) {
+  const std::span<const std::string_view> statements =
+      database.IsPostgres() ? std::span<const std::string_view>(kKeyNamesOnPostgres) : kKeyNames;
+  for (const std::string_view statement : statements)
+    database.Run(fmt::format(fmt::runtime(statement), fmt::arg("keys", kNewKeys)));
+}
+
+// What a version needs done beyond its script, in the same transaction. Version 6 keys every
+// stored name again, from none, so the keys that 3 and 4 gave are left to it: their columns were
+// not all there yet.
 void Complete(Database& database, int version) {
-  if (version == 3) KeyStoredNames(database);
-  if (version == 4) RekeyStoredNames(database);
   if (version == 5) {
     for (const std::string_view statement :
          database.IsPostgres() ? std::span(kCountSellersOnPostgres) : std::span(kCountSellers)) {
       database.Run(std::string(statement));
     }
+  }
+  if (version == 6) {
+    KeepNameKeys(database);
+    RekeyStoredNames(database);
   }
 }
 

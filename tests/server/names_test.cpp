@@ -5,8 +5,8 @@
 namespace vantrell {
 namespace {
 
-using server::FoldName;
 using server::NameFault;
+using server::ReadAsOne;
 using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::Each;
@@ -24,10 +24,10 @@ TEST(ServerFoldingTest, WhatAReaderCannotTellApartIsOneName) {
       {"ann", "𝐀𝓷𝔫"},
       {"kelvin", "\u212Aelvin"},
   };
-  for (const auto& [name, other] : same) EXPECT_EQ(FoldName(name), FoldName(other)) << other;
+  for (const auto& [name, other] : same) EXPECT_TRUE(ReadAsOne(name, other)) << other;
   const std::pair<const char*, const char*> different[] = {
       {"ann", "anne"}, {"李白", "李日"}, {"a b", "ab"}, {"江湖中人1", "江湖中人11"}};
-  for (const auto& [name, other] : different) EXPECT_NE(FoldName(name), FoldName(other)) << other;
+  for (const auto& [name, other] : different) EXPECT_FALSE(ReadAsOne(name, other)) << other;
 }
 
 // Names that a reader takes for one another: each is refused where the first is another's.
@@ -61,8 +61,8 @@ const std::pair<const char*, const char*> kDistinct[] = {
 };
 
 TEST(ServerFoldingTest, LettersThatLookAlikeAreOneAndOthersStayTwo) {
-  for (const auto& [name, other] : kReadAlike) EXPECT_EQ(FoldName(name), FoldName(other)) << other;
-  for (const auto& [name, other] : kDistinct) EXPECT_NE(FoldName(name), FoldName(other)) << other;
+  for (const auto& [name, other] : kReadAlike) EXPECT_TRUE(ReadAsOne(name, other)) << other;
+  for (const auto& [name, other] : kDistinct) EXPECT_FALSE(ReadAsOne(name, other)) << other;
 }
 
 // What nobody may take, however free it is.
@@ -108,6 +108,23 @@ TEST(ServerFoldingTest, NamesThatShowNothingMixScriptsOrReadAsTheStaffAreFaults)
       {"管 理 员", kStaff},
       {"公告栏", kStaff},
       {"<color=red>客服</color>", kStaff},
+      // Through what stands between its letters or on them, and in forms that look as its own.
+      {"G M", kStaff},
+      {"G.M.", kStaff},
+      {"g-m", kStaff},
+      {"Ｇ　Ｍ", kStaff},
+      {"G\u2009M", kStaff},      // a thin space
+      {"\u0262\u1D0D", kStaff},  // small capitals
+      {"\u13C0\u13B7", kStaff},  // Cherokee
+      {"\u01F4 \u1E3E", kStaff},
+      {"Ann G. M.", kStaff},
+      {"管\u0301理员", kStaff},
+      {"G. Mann", kNone},
+      // A staff word only where it stands as a word: here the surname 上官 holds its first half.
+      {"上官方正", kNone},
+      {"剑客服务", kNone},
+      {"官方正版", kStaff},
+      {"欧阳客服", kStaff},
   };
   for (const auto& [name, fault] : names) EXPECT_EQ(server::FaultOf(name), fault) << name;
 }
@@ -121,11 +138,24 @@ class ServerNamesTest : public ServerTest {
   /// The refusal's code, or 0 for a sign-up that was stored.
   int SignUp(const std::string& username, const std::string& name = "江湖中人7") {
     HttpLine line(server.Address());
-    const Row user = {{"username", username},
-                      {"password", "x"},
-                      {"email", fmt::format("u{}@example.org", ++signUps)},
-                      {"name", name}};
-    return Try(line, "signup", {.row = user});
+    return Try(line, "signup", {.row = NewUser(username, name)});
+  }
+
+  Row NewUser(const std::string& username, const std::string& name) {
+    return {{"username", username},
+            {"password", "x"},
+            {"email", fmt::format("u{}@example.org", ++signUps)},
+            {"name", name}};
+  }
+
+  /// Each of `users` signs up at the same moment. Gives the answers.
+  std::vector<HttpReply> SignUpsAtOnce(const std::vector<Row>& users) {
+    std::deque<HttpLine> lines;
+    for (const Row& user : users)
+      lines.emplace_back(server.Address()).Send("/api/signup", wire::Write(Request{.row = user}));
+    std::vector<HttpReply> replies;
+    for (HttpLine& line : lines) replies.push_back(line.Receive());
+    return replies;
   }
 
   int signUps = 0;
@@ -182,6 +212,40 @@ TEST_F(ServerNamesTest, ANameThatReadsAsAnothersIsRefusedAndOneThatReadsOtherwis
   EXPECT_THAT(Names(), ElementsAre("ann lee", "annlee"));
 }
 
+// Capitals of another script, and a capital I for a small l, look as the name that they copy.
+const std::pair<const char*, const char*> kLookAlike[] = {
+    {"MARY", "\u13B7\u13AA\u13A1\u13BD"},         // Cherokee
+    {"TOKYO", "\u03A4\u039F\u039A\u03A5\u039F"},  // Greek
+    {"BOB", "\u0412\u041E\u0412"},                // Cyrillic
+    {"Bill", "BiII"},
+};
+
+TEST_F(ServerNamesTest, ANameThatLooksAsAnothersInCapitalsIsRefused) {
+  for (const auto& [name, other] : kLookAlike) {
+    ASSERT_EQ(Rename(ann, annId, name), 0) << name;
+    EXPECT_EQ(Rename(bob, bobId, other), 409) << other;
+    ASSERT_EQ(Rename(ann, annId, other), 0) << other;  // one's own, written otherwise
+    EXPECT_EQ(Rename(bob, bobId, name), 409) << name;
+  }
+  EXPECT_EQ(Rename(ann, annId, "上官方正"), 0);
+  EXPECT_THAT(Names(), ElementsAre("上官方正", ""));
+  for (const char* staff : {"G.M.", "\u13C0\u13B7", "Ｇ　Ｍ"})
+    EXPECT_EQ(Rename(bob, bobId, staff), 409) << staff;
+
+  const std::pair<const char*, int> accounts[] = {
+      {"MARY", 0},
+      {"\u13B7\u13AA\u13A1\u13BD", 202},
+      {"\u03A4\u039F\u039A\u03A5\u039F", 0},
+      {"TOKYO", 202},
+      {"BiII", 0},
+      {"Bill", 202},
+      {"\u0412\u041E\u0412", 202},  // as bob's
+      {"G.M.", 202},
+      {"\u13C0\u13B7", 202},
+  };
+  for (const auto& [name, code] : accounts) EXPECT_EQ(SignUp(name), code) << name;
+}
+
 TEST_F(ServerNamesTest, NobodyTakesANameWithAFault) {
   EXPECT_EQ(Rename(ann, annId, "Ann"), 0);
   const std::pair<const char*, int> refused[] = {
@@ -210,28 +274,34 @@ TEST_F(ServerNamesTest, AnAccountNameIsOneAccountsAsAReaderSeesIt) {
   EXPECT_EQ(Try(ann, "login", Credentials("Ann", HttpLine::kPassword)), 101);
 }
 
+// Of names that read as one, whichever key of them meets which.
 TEST_F(ServerNamesTest, OfSignUpsAtOnceWithOneNameOneHasIt) {
-  std::deque<HttpLine> lines;
-  for (int i = 0; i < 4; ++i) {
-    const Row user = {{"username", fmt::format("u{}", i)},
-                      {"password", "x"},
-                      {"email", fmt::format("u{}@example.org", i)},
-                      {"name", "江湖中人7"}};
-    lines.emplace_back(server.Address()).Send("/api/signup", wire::Write(Request{.row = user}));
+  const std::vector<std::string> shown[] = {
+      {"江湖中人7", "江湖中人7", "江湖中人7", "江湖中人7"},
+      {"MARY", "\u13B7\u13AA\u13A1\u13BD", "Mary", "\u13B7\u13AA\u13A1\u13BD"},
+  };
+  for (const std::vector<std::string>& names : shown) {
+    std::vector<Row> users;
+    for (const std::string& name : names)
+      users.push_back(NewUser(fmt::format("u{}", signUps), name));
+    int named = 0;
+    for (const HttpReply& reply : SignUpsAtOnce(users)) {
+      ASSERT_EQ(reply.status, 200) << reply.body;
+      named += wire::ReadAnswer(reply.body).at(0).Find("name") != nullptr;
+    }
+    EXPECT_EQ(named, 1) << names[0];
   }
-  int named = 0;
-  for (HttpLine& line : lines) {
-    const HttpReply reply = line.Receive();
-    ASSERT_EQ(reply.status, 200) << reply.body;
-    named += wire::ReadAnswer(reply.body).at(0).Find("name") != nullptr;
-  }
-  EXPECT_EQ(named, 1);
+
+  std::vector<Row> users;
+  for (const char* username : {"Bill", "BiII", "bill", "BiII"})
+    users.push_back(NewUser(username, "江湖中人8"));
+  EXPECT_EQ(std::ranges::count_if(SignUpsAtOnce(users), &HttpReply::IsGood), 1);
 }
 
 // Before names were keys, two accounts could show one name. The older keeps it; the other keeps
 // it too, until it is renamed.
 TEST_F(ServerNamesTest, NamesStoredBeforeKeepTheirAccounts) {
-  Sql("UPDATE accounts SET name = 'Ann', name_key = NULL RETURNING id");
+  Sql("UPDATE accounts SET name = 'Ann', name_key = NULL, name_look = NULL RETURNING id");
   Sql("UPDATE accounts SET name = 'ANN' WHERE username = 'bob' RETURNING id");
   server::Database database(server.database);
   server::KeyStoredNames(database);
@@ -265,12 +335,52 @@ TEST_F(ServerNamesTest, ANameThatNowReadsAsAnothersKeepsItsOldestOwner) {
   EXPECT_EQ(SignUp("ANN"), 202);
 
   // A key that the younger account holds by a rule before goes to the oldest when keyed again.
-  Sql("UPDATE accounts SET username_key = NULL WHERE username = 'ann' RETURNING id");
+  Sql("UPDATE accounts SET username_key = NULL, username_look = NULL WHERE username = 'ann' "
+      "RETURNING id");
   Sql("UPDATE accounts SET username_key = 'ann' WHERE username = 'Ann' RETURNING id");
   server::RekeyStoredNames(database);
   EXPECT_EQ(Sql("SELECT username FROM accounts WHERE username_key = 'ann'"), "ann");
   EXPECT_EQ(Try(bob, "login", Credentials("Ann", HttpLine::kPassword)), 0);
   EXPECT_EQ(SignUp("ANN"), 202);
+}
+
+// A database of the version before names were compared as they look, with names that were two
+// then and are one now: the version that keys them again leaves each to its oldest account.
+TEST_F(ServerNamesTest, NamesThatNowLookAsOneKeepTheirOldestOwnerOnceTheDatabaseIsUpgraded) {
+  server.Stop();
+  {
+    server::Database database(server.database);
+    for (const char* undo : {"DROP TRIGGER account_added", "DROP TRIGGER account_renamed",
+                             "DROP TRIGGER account_gone"}) {
+      if (!database.IsPostgres()) database.Run(undo);
+    }
+    if (database.IsPostgres()) database.Run("DROP FUNCTION key_account_names() CASCADE");
+    for (const char* undo :
+         {"DROP TABLE name_keys", "ALTER TABLE accounts DROP COLUMN name_look",
+          "ALTER TABLE accounts DROP COLUMN username_look",
+          "DELETE FROM versions WHERE version = 6",
+          // As the rule before keyed them: capitals folded first.
+          "UPDATE accounts SET name = 'BOB', name_key = 'bob', username = 'Bill', "
+          "username_key = 'bill' WHERE username = 'ann'",
+          "UPDATE accounts SET name = '\u0412\u041E\u0412', name_key = '\u0299o\u0299', "
+          "username = 'BiII', username_key = 'biii' WHERE username = 'bob'"}) {
+      database.Run(undo);
+    }
+  }
+  server.Start();
+  HttpLine first(server.Address());
+  HttpLine second(server.Address());
+  first.token = ann.token;
+  second.token = bob.token;
+
+  EXPECT_EQ(Rename(second, bobId, "\u0412\u041E\u0412"), 0);  // its own, as its game sends it
+  EXPECT_EQ(Try(second, "login", Credentials("BiII", HttpLine::kPassword)), 0);
+  EXPECT_EQ(Try(first, "login", Credentials("Bill", HttpLine::kPassword)), 0);
+  EXPECT_EQ(SignUp("bill"), 202);
+  EXPECT_EQ(SignUp("biii"), 0);  // the younger's key was the other's, and went with it
+  EXPECT_EQ(Rename(second, bobId, "Bob Lee"), 0);
+  EXPECT_EQ(Rename(second, bobId, "\u0412\u041E\u0412"), 409);
+  EXPECT_EQ(Rename(first, annId, "bob"), 0);
 }
 
 }  // namespace
