@@ -67,6 +67,14 @@ void PaySeller(Database& database, const Caller& buyer, const Cell& listing,
        std::to_string(kUnanswered), mail, now});
 }
 
+void CheckPrice(const wire::Row& change, const std::string& num) {
+  if (std::ranges::empty(change)) return;
+  if (std::ranges::size(change) != 2 || change.Get<int>("wulin") != -ParseInt(num).value_or(0) ||
+      change.Get<int>("trade") != -1) {
+    Forbid("that is not what the listing asks");
+  }
+}
+
 std::optional<wire::Row> PayPurchase(Database& database, const Caller& caller,
                                      const wire::Row& mail) {
   const wire::Texts sums = mail.Get<wire::Texts>("itemnum").value_or(wire::Texts());

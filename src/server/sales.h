@@ -16,6 +16,10 @@ namespace vantrell::server {
 void PaySeller(Database& database, const Caller& buyer, const Cell& listing,
                const std::string& seller, const std::string& num);
 
+/// A purchase's change, where it has one, takes exactly the listing's price, `num` as the listing
+/// holds it, and one trade: a buyer who paid less would still have its seller paid in full.
+void CheckPrice(const wire::Row& change, const std::string& num);
+
 /// A player's mail is only ever the pay of a purchase of theirs: to its seller, for its price. A
 /// purchase from before purchases paid by themselves is paid by storing the mail. Otherwise the
 /// mail is that purchase's own, which is the answer, and nothing is stored.

@@ -179,6 +179,38 @@ TEST_F(ServerTradesTest, ACountPastTheLargestIsRefusedWithACodeOfItsOwn) {
   EXPECT_EQ(Inbox(ann).at(0).Text("isnew"), "1");
 }
 
+// A purchase takes what the listing asks, and one trade: a device cannot pay less, and its seller
+// still be paid in full.
+TEST_F(ServerTradesTest, APurchaseTakesExactlyTheListingsPriceAndOneTrade) {
+  Create(bob, "GameTable", {{"wulin", "100"}, {"trade", "5"}});
+  const std::string listing = Create(ann, "TradeTable", kListing);  // for 30
+  const Row kWrong[] = {
+      {{"wulin", 0}, {"trade", -1}},
+      {{"wulin", -29}, {"trade", -1}},
+      {{"wulin", -31}, {"trade", -1}},
+      {{"wulin", -30}},
+      {{"trade", -1}},
+      {{"wulin", -30}, {"trade", 0}},
+      {{"wulin", -30}, {"trade", -2}},
+      {{"wulin", -30}, {"trade", -1}, {"point", 1}},
+      {{"wulin", -30}, {"trade", -1}, {"score", "2.5"}},
+  };
+  for (const Row& change : kWrong) {
+    EXPECT_EQ(Try(bob, "delete", {.table = "TradeTable", .id = listing, .change = change}), 403)
+        << wire::Write(wire::Rows{change});
+  }
+  EXPECT_EQ(Count("listings"), 1);
+  EXPECT_EQ(Count("purchases"), 0);
+  EXPECT_THAT(Inbox(ann), IsEmpty());
+
+  bob.Call("delete",
+           {.table = "TradeTable", .id = listing, .change = {{"wulin", -30}, {"trade", -1}}});
+  const Row record = bob.Call("query", {.table = "GameTable"}).at(0);
+  EXPECT_EQ(record.Text("wulin"), "70");
+  EXPECT_EQ(record.Text("trade"), "4");
+  EXPECT_THAT(Inbox(ann), SizeIs(1));
+}
+
 // Changes of one record at the same moment, each under its own key, all count.
 TEST_F(ServerTradesTest, ChangesOfOneRecordAtTheSameMomentAllCount) {
   Create(bob, "GameTable", {{"wulin", "0"}});
