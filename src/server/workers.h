@@ -33,8 +33,8 @@ struct Shares {
 /// `together` of them, and do them in one transaction with one sync to the disk. Each job is a
 /// part of its own in it (see `Database::Transaction`): one that throws is undone alone, and the
 /// others are stored. What a job says of its outcome waits for the commit, through
-/// `Database::OnCommit`. A group that fails for no fault of its jobs has them done again, as
-/// `kRetries` in workers.cpp says.
+/// `Database::OnCommit`. Jobs that fail for no fault of their callers' are done again, as
+/// `Retries` says.
 class Workers {
  public:
   struct Job {
