@@ -79,6 +79,10 @@ enum class Code {
   kNotFound = 404,
   kExists = 409,
   kTooLarge = 413,
+  // A change would take a count of the record beyond the largest: HTTP's "range not satisfiable",
+  // as the sum asked for lies outside the range that a count holds. Apart from 402, so that the
+  // game does not tell a player who holds too much that they hold too little.
+  kTooMuch = 416,
   kKeyReused = 422,  // the key came before with another request
   kInsecure = 426,
   kTooOften = 429,

@@ -56,6 +56,19 @@ TEST_F(SpendingTest, TheTreasureHouseChargesOnlyForWhatItGives) {
               ElementsAre("0", "340", "100"));
 }
 
+// An exchange that would give the record more than it can hold is refused for that: the coins
+// were enough, and the player is not told otherwise.
+TEST_F(SpendingTest, AnExchangeThatTheRecordCannotHoldIsNoShortageOfCoins) {
+  server.Operate({"offers", "装备点数100=3"});
+  record().point = "2147483600";
+  StoreRecord(player);
+  OpenFromMenu(player, "宝库");
+  TapAndWait(player, "兑换", "装备点数100");
+  EXPECT_THAT(player.Screen(), ShowsAll(std::string(kPushFailed), "武林币：10"));
+  EXPECT_FALSE(player.Sees("武林币不足！"));
+  EXPECT_EQ(StoredRecordOf(player).point, "2147483600");
+}
+
 TEST_F(DungeonTest, EveryTierCostsEnergyAndPaysPointsCoinsAndCards) {
   record().energy = "29";
   StoreRecord(player);

@@ -148,6 +148,69 @@ TEST_F(ServerTradesTest, ATradeMovesTheRecordWithItsRequestOrDoesNothingAtAll) {
   EXPECT_EQ(Try(bob, "create", {.table = "MyGameTable", .row = kChatLine, .change = fee}), 400);
 }
 
+// A change that would take a count beyond the largest is refused as that, and not as one that
+// holds too little: the game tells the player which.
+TEST_F(ServerTradesTest, ACountPastTheLargestIsRefusedWithACodeOfItsOwn) {
+  Create(bob, "GameTable", {{"wulin", "2147483600"}, {"point", "5"}});
+  const std::pair<Row, int> kChanges[] = {
+      {{{"wulin", 47}}, 0},  // up to the largest
+      {{{"wulin", 1}}, 416},
+      {{{"point", -6}}, 402},
+      {{{"wulin", 1}, {"point", -6}}, 402},  // too little, whatever else
+      {{{"wulin", -1}, {"point", 2147483647}}, 416},
+  };
+  for (const auto& [change, code] : kChanges) {
+    EXPECT_EQ(Try(bob, "update", {.table = "GameTable", .change = change}), code)
+        << wire::Write(wire::Rows{change});
+  }
+  const Row record = bob.Call("query", {.table = "GameTable"}).at(0);
+  EXPECT_EQ(record.Text("wulin"), "2147483647");
+  EXPECT_EQ(record.Text("point"), "5");
+
+  // A mail whose coins the record cannot hold stays unread, to be collected once it can.
+  const std::string listing = Create(ann, "TradeTable", kListing);
+  cat.Call("delete", {.table = "TradeTable", .id = listing});
+  Create(ann, "GameTable", {{"wulin", "2147483647"}});
+  const std::string mail = Inbox(ann).at(0).Text("objectId");
+  EXPECT_EQ(
+      Try(ann, "update",
+          {.table = "EmailTable", .id = mail, .row = {{"isnew", "0"}}, .change = {{"wulin", 30}}}),
+      416);
+  EXPECT_EQ(Inbox(ann).at(0).Text("isnew"), "1");
+}
+
+// A purchase takes what the listing asks, and one trade: a device cannot pay less, and its seller
+// still be paid in full.
+TEST_F(ServerTradesTest, APurchaseTakesExactlyTheListingsPriceAndOneTrade) {
+  Create(bob, "GameTable", {{"wulin", "100"}, {"trade", "5"}});
+  const std::string listing = Create(ann, "TradeTable", kListing);  // for 30
+  const Row kWrong[] = {
+      {{"wulin", 0}, {"trade", -1}},
+      {{"wulin", -29}, {"trade", -1}},
+      {{"wulin", -31}, {"trade", -1}},
+      {{"wulin", -30}},
+      {{"trade", -1}},
+      {{"wulin", -30}, {"trade", 0}},
+      {{"wulin", -30}, {"trade", -2}},
+      {{"wulin", -30}, {"trade", -1}, {"point", 1}},
+      {{"wulin", -30}, {"trade", -1}, {"score", "2.5"}},
+  };
+  for (const Row& change : kWrong) {
+    EXPECT_EQ(Try(bob, "delete", {.table = "TradeTable", .id = listing, .change = change}), 403)
+        << wire::Write(wire::Rows{change});
+  }
+  EXPECT_EQ(Count("listings"), 1);
+  EXPECT_EQ(Count("purchases"), 0);
+  EXPECT_THAT(Inbox(ann), IsEmpty());
+
+  bob.Call("delete",
+           {.table = "TradeTable", .id = listing, .change = {{"wulin", -30}, {"trade", -1}}});
+  const Row record = bob.Call("query", {.table = "GameTable"}).at(0);
+  EXPECT_EQ(record.Text("wulin"), "70");
+  EXPECT_EQ(record.Text("trade"), "4");
+  EXPECT_THAT(Inbox(ann), SizeIs(1));
+}
+
 // Changes of one record at the same moment, each under its own key, all count.
 TEST_F(ServerTradesTest, ChangesOfOneRecordAtTheSameMomentAllCount) {
   Create(bob, "GameTable", {{"wulin", "0"}});
