@@ -61,17 +61,20 @@ std::vector<Seller> Sellers(Database& database) {
   std::vector<Seller> sellers;
   for (Cells& cells :
        database.Select(4, "SELECT address, account, listings, newest FROM market_sellers")) {
-    sellers.push_back({"", std::move(*cells[0]), std::move(*cells[1]),
-                       ParseInt(*cells[2]).value_or(0), std::stoll(*cells[3])});
+    sellers.push_back({.address = std::move(*cells[0]),
+                       .account = std::move(*cells[1]),
+                       .listings = ParseInt(*cells[2]).value_or(0),
+                       .newest = std::stoll(*cells[3])});
   }
   std::ranges::sort(sellers, {},
                     [](const Seller& seller) { return std::tie(seller.address, seller.account); });
   for (std::size_t i = 0; i < sellers.size(); ++i) {
-    sellers[i].network = i > 0 && sellers[i].address == sellers[i - 1].address
-                             ? sellers[i - 1].network
-                             : NetworkOf(sellers[i].address);
+    const bool again = i > 0 && sellers[i - 1].address == sellers[i].address;
+    sellers[i].network = again ? sellers[i - 1].network : NetworkOf(sellers[i].address);
   }
-  std::ranges::stable_sort(sellers, {}, &Seller::network);
+  // An address's network mostly sorts as the address does.
+  if (!std::ranges::is_sorted(sellers, {}, &Seller::network))
+    std::ranges::stable_sort(sellers, {}, &Seller::network);
   return sellers;
 }
 
