@@ -248,8 +248,8 @@ void AddListings(Loaded& loaded, int each) {
       .Run(fmt::format(
           R"(WITH RECURSIVE numbers (n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM numbers WHERE n < {})
          INSERT INTO listings ("createdAt", "updatedAt", account, num, kind, content, address)
-         SELECT "createdAt", "updatedAt", 'u' || n % 1000, num, kind, content,
-                '10.0.' || n % 250 || '.1' FROM listings, numbers)",
+         SELECT "createdAt", "updatedAt", 'u' || (n % 1000), num, kind, content,
+                '10.0.' || (n % 250) || '.1' FROM listings, numbers)",
           1000 * each - 2));
 }
 

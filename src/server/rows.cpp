@@ -143,11 +143,10 @@ wire::Rows Query(Database& database, const std::string& token, const wire::Reque
     Cells shown = MarketShows(database, request.limit);
     if (shown.empty()) return {};
     // Always as many, so that the statement is parsed once; a null matches nothing.
-    static const std::string kShown =
-        fmt::format("WHERE id IN ({}) ORDER BY id DESC",
-                    fmt::join(std::vector<std::string_view>(wire::kMostRows, "?"), ", "));
+    static const std::string kShown = fmt::format(
+        "WHERE id IN ({})", fmt::join(std::vector<std::string_view>(wire::kMostRows, "?"), ", "));
     shown.resize(wire::kMostRows);
-    return Read(database, table, false, kShown, shown);
+    return InTurns(Read(database, table, false, kShown, shown), shown);
   }
   where.values.push_back(std::to_string(request.limit));
   return Read(

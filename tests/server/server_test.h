@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "server/database.h"
+#include "server/secrets.h"
 #include "support/game_test.h"
 #include "support/http_line.h"
 #include "support/test_server.h"
@@ -38,6 +40,9 @@ inline Row With(Row row, std::string_view key, wire::Value value) {
 /// Two accounts, each signed in on a line of its own; with PostgreSQL, to different instances.
 class ServerTest : public ::testing::Test {
  protected:
+  ServerTest() = default;
+  /// `options` are added to the server's "serve".
+  explicit ServerTest(std::vector<std::string> options) : server(std::move(options)) {}
   ~ServerTest() override {
     server.Stop();
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
@@ -65,12 +70,37 @@ class ServerTest : public ::testing::Test {
     return statuses;
   }
 
+  /// Accounts named PREFIX0, PREFIX1, …, stored as a few addresses might sign them up over hours,
+  /// each with a line that is signed in and speaks from the address that `from` gives it: on
+  /// loopback, or `forwarded` from `kProxy`, as a proxy in front names its clients.
+  std::deque<HttpLine> Crowd(const std::string& prefix, int count,
+                             const std::function<std::string(int)>& from, bool forwarded = false) {
+    std::deque<HttpLine> lines;
+    server::Database database(server.database);
+    database.Transaction([&] {
+      for (int i = 0; i < count; ++i) {
+        const std::string name = prefix + std::to_string(i);
+        const server::Cell id = database.Find(
+            "INSERT INTO accounts (\"createdAt\", \"updatedAt\", username, email, password_hash) "
+            "VALUES ('', '', ?, ?, '') RETURNING id",
+            {name, name + "@example.org"});
+        HttpLine& line = lines.emplace_back(server.Address(), forwarded ? kProxy : from(i).c_str());
+        if (forwarded) line.forwardedFor = {from(i)};
+        line.token = "a session of " + name;
+        database.Run("INSERT INTO tokens VALUES (?, 'session', ?, 4000000000)",
+                     {server::Fingerprint(line.token), id});
+      }
+    });
+    return lines;
+  }
+
   /// Straight to the database, for what no request shows or does.
   server::Cell Sql(const std::string& sql) {
     server::Database database(server.database);
     return database.Find(sql);
   }
 
+  static constexpr const char* kProxy = "127.0.0.2";
   const Row kListing = {{"num", "30"},
                         {"content", Texts{"木剑", "武器", "white", "", "1", "5", "2.5"}}};
   /// The pay of `kListing`, if it was ann's.

@@ -4,12 +4,16 @@
 
 #include "platform/clock.h"
 #include "server/rows.h"
-#include "server/secrets.h"
 #include "server_test.h"
 
 namespace vantrell {
 namespace {
 
+using ::testing::_;
+using ::testing::AllOf;
+using ::testing::AnyOf;
+using ::testing::Contains;
+using ::testing::Eq;
 using ::testing::Pair;
 
 class ServerTradesTest : public ServerTest {
@@ -38,28 +42,6 @@ class ServerTradesTest : public ServerTest {
         "n "
         "WHERE id = {} RETURNING id",
         count, listing));
-  }
-
-  /// Accounts named PREFIX0, PREFIX1, …, stored as a few addresses might sign them up over hours,
-  /// each with a line that is signed in and speaks from the address that `from` gives it.
-  std::deque<HttpLine> Crowd(const std::string& prefix, int count,
-                             const std::function<std::string(int)>& from) {
-    std::deque<HttpLine> lines;
-    server::Database database(server.database);
-    database.Transaction([&] {
-      for (int i = 0; i < count; ++i) {
-        const std::string name = prefix + std::to_string(i);
-        const server::Cell id = database.Find(
-            "INSERT INTO accounts (\"createdAt\", \"updatedAt\", username, email, password_hash) "
-            "VALUES ('', '', ?, ?, '') RETURNING id",
-            {name, name + "@example.org"});
-        HttpLine& line = lines.emplace_back(server.Address(), from(i).c_str());
-        line.token = "a session of " + name;
-        database.Run("INSERT INTO tokens VALUES (?, 'session', ?, 4000000000)",
-                     {server::Fingerprint(line.token), id});
-      }
-    });
-    return lines;
   }
 
   HttpLine cat{server.Address()};
@@ -450,24 +432,28 @@ TEST_F(ServerTradesTest, NoSellerBuriesTheMarket) {
 
   const auto sellers = [&](int limit) {
     std::map<std::string, int> counts;
-    long previous = std::numeric_limits<long>::max();
+    std::map<std::string, long> previous;
     for (const Row& row : ann.Call("query", {.table = "TradeTable", .limit = limit})) {
-      ++counts[row.Text("account")];
-      EXPECT_LT(std::stol(row.Text("objectId")), previous) << "newest first";
-      previous = std::stol(row.Text("objectId"));
+      const std::string seller = row.Text("account");
+      ++counts[seller];
+      const long id = std::stol(row.Text("objectId"));
+      if (previous.contains(seller)) {
+        EXPECT_LT(id, previous[seller]) << "each one's newest first";
+      }
+      previous[seller] = id;
     }
     return counts;
   };
   EXPECT_THAT(sellers(500), ElementsAre(Pair("ann", 1), Pair("bob", 497), Pair("cat", 2)));
   EXPECT_THAT(sellers(3), ElementsAre(Pair("ann", 1), Pair("bob", 1), Pair("cat", 1)));
-  EXPECT_THAT(sellers(2), ElementsAre(Pair("bob", 1), Pair("cat", 1)));
+  EXPECT_THAT(sellers(2), ElementsAre(Pair(_, 1), Pair(_, 1)));
 }
 
-// A stranger's many accounts, from a few addresses, list after every honest seller has: by the
-// newest, or by each seller's newest, they would fill the market.
-TEST_F(ServerTradesTest, EverySellerFromAnAddressOfTheirOwnIsShown) {
+// A stranger's many accounts, from a few addresses of one network, list after every honest seller
+// has: by the newest, or by each seller's newest, they would fill the market.
+TEST_F(ServerTradesTest, EverySellerFromANetworkOfTheirOwnIsShown) {
   std::deque<HttpLine> honest =
-      Crowd("honest", 50, [](int i) { return fmt::format("127.0.3.{}", i + 1); });
+      Crowd("honest", 50, [](int i) { return fmt::format("127.0.{}.1", i + 3); });
   std::deque<HttpLine> stranger =
       Crowd("stranger", 540, [](int i) { return fmt::format("127.0.2.{}", i % 9 + 1); });
   const std::string list = wire::Write(Request{.table = "TradeTable", .row = kListing});
@@ -501,22 +487,25 @@ TEST_F(ServerTradesTest, ASaleLeavesTheSellersOtherListingsInTheMarket) {
   const std::string older = Create(ann, "TradeTable", kListing);
   const std::string newer = Create(ann, "TradeTable", kListing);
   const std::string bobs = Create(bob, "TradeTable", kListing);
-  const auto shown = [&] {
+  const auto shown = [&](int limit) {
     std::vector<std::string> ids;
-    for (const Row& row : cat.Call("query", {.table = "TradeTable", .limit = 1}))
-      ids.push_back(row.Text("objectId"));
-    for (const Row& row : cat.Call("query", {.table = "TradeTable", .limit = 500}))
+    for (const Row& row : cat.Call("query", {.table = "TradeTable", .limit = limit}))
       ids.push_back(row.Text("objectId"));
     return ids;
   };
-  EXPECT_THAT(shown(), ElementsAre(bobs, bobs, newer, older));
+  // Each seller's newest takes the first round, in an order drawn anew; ann's second, the next.
+  const auto firsts = AnyOf(Eq(bobs), Eq(newer));
+  EXPECT_THAT(shown(500), AllOf(ElementsAre(firsts, firsts, older), Contains(bobs)));
+  EXPECT_THAT(shown(1), ElementsAre(firsts));
   cat.Call("delete", {.table = "TradeTable", .id = bobs});
   cat.Call("delete", {.table = "TradeTable", .id = newer});
-  EXPECT_THAT(shown(), ElementsAre(older, older));
+  EXPECT_THAT(shown(1), ElementsAre(older));
+  EXPECT_THAT(shown(500), ElementsAre(older));
   cat.Call("delete", {.table = "TradeTable", .id = older});
-  EXPECT_THAT(shown(), IsEmpty());
+  EXPECT_THAT(shown(500), IsEmpty());
   const std::string again = Create(ann, "TradeTable", kListing);
-  EXPECT_THAT(shown(), ElementsAre(again, again));
+  EXPECT_THAT(shown(1), ElementsAre(again));
+  EXPECT_THAT(shown(500), ElementsAre(again));
   EXPECT_EQ(Sql("SELECT count(*) FROM market_sellers"), "1");
 }
 
