@@ -156,7 +156,7 @@ else if not Level 30
     百晓生: 可以出远门了。{color=orange}江南{/color}有家镖局只剩一个人，{color=orange}西南{/color}有个山洞里摆着蒲团。
     百晓生: 郊外{color=orange}剑冢{/color}还有一只雕。我问过它两个时辰，记下来共一个字。
 else if not Level 45
-    百晓生: {color=orange}塞北终南山{/color}有人在等人，{color=orange}嵩山{/color}有人在招人。前者可信，后者请细看告示上的小字。
+    百晓生: {color=orange}塞北终南山{/color}有人在等人，{color=orange}嵩山{/color}有人在招人。前者可信，后者请多留个心眼。
     百晓生: 也请抽空回趟{color=orange}小渔村{/color}。成名侠客的憾事里，“总说下回再回去”排第二。第一是没存档。
 else
     百晓生: {color=orange}塞北论剑峰{/color}上有两位，55级上下，我的簿子记到他们为止。
