@@ -187,7 +187,7 @@ TEST_F(SideRoadsTest, TheBronzeMenAdmitOnlyTheLevelThatTheRulesSay) {
     const std::string heard = player.Skip();
     EXPECT_THAT(heard, Shows("28级"));
     EXPECT_EQ(player.CanTap("开阵吧。"), admitted) << heard;
-    if (admitted) player.Tap("我回去再复习一下。");
+    if (admitted) player.Tap("我回去再温习温习。");
     player.Skip();
   }
 }
