@@ -100,12 +100,16 @@ bool Account::RequireRecord() {
 
 void Account::ChangeKept(RecordChange change, std::string key, Cloud::Done heard,
                          std::string_view toast) {
-  Queue({std::move(change), std::move(key), true, true, toast, std::move(heard)});
+  Queue({std::move(change), std::move(key), true, true, false, toast, std::move(heard)});
 }
 
 void Account::ReadBack(RecordChange change, std::function<void()> read, bool made) {
-  Queue({std::move(change), "", false, made, "",
+  Queue({std::move(change), "", false, made, false, "",
          [read = std::move(read)](const CloudError&) { read(); }});
+}
+
+void Account::ReadRecord(std::function<void()> read) {
+  Queue({{}, "", false, false, true, "", [read = std::move(read)](const CloudError&) { read(); }});
 }
 
 void Account::Queue(Pending change) {
@@ -130,8 +134,8 @@ void Account::SendChange() {
       },
       [this, asked](const CloudFailure& failure) {
         if (asked != session) return;
-        if (failure.code != wire::Code::kNotEnough) return ChangeDone(failure, nullptr);
-        // Another device has spent meanwhile: what the backend holds is learnt.
+        if (failure.LeavesOutcomeOpen()) return ChangeDone(failure, nullptr);
+        // Refused: what the backend holds is learnt, which another device may have spent.
         calls.Query<GameTable>(
             OwnRow(), {.prefix = kQueryFailed},
             [this, asked, failure](const auto& stored) {
@@ -174,10 +178,18 @@ void Account::ChangeDone(const CloudError& outcome, const GameTable* record) {
   if (!outcome && !record && done.isMade) Apply(done.change, userother);
   if (record) {
     // The record as the backend has it now, in the columns that the change touches.
+    // A count that a trade under way holds is learnt as that trade finishes, which reads it
+    // again: until then the record may or may not have that trade in it.
     for (const Count& count : kCounts) {
-      if (done.change.*count.amount != 0) userother.*count.column = record->*count.column;
+      if (done.isWhole ? Held(count.amount) == 0 : done.change.*count.amount != 0)
+        userother.*count.column = record->*count.column;
     }
-    if (!done.change.score.empty()) userother.score = record->score;
+    if (done.isWhole || !done.change.score.empty()) userother.score = record->score;
+    if (!userother.score) userother.score.emplace();
+    if (done.isWhole) {
+      userother.sell = record->sell;
+      userother.dateTime = record->dateTime;
+    }
   }
   if (!changes.empty()) SendChange();
   done.heard(outcome);

@@ -41,6 +41,8 @@ void GearExchange::OpenDuiHuan() {
   }
   ShowPoints();
   PanelDuiHuan.Show();
+  // What another device of the account has done meanwhile is shown.
+  account.ReadRecord([this] { ShowPoints(); });
 }
 
 void GearExchange::DuiHuanEquip(const GearOffer& offer) {

@@ -166,15 +166,16 @@ void Journal::Heard(const wire::Row& entry, const CloudError& outcome, int sessi
   }
   if (!account.IsSignedIn() || account.Session() != session) return Settle(key);
   if (outcome) {
-    steps.tellRefused(entry, outcome->code);
-    // Another device has spent meanwhile: what the backend holds is learnt.
-    if (outcome->code == wire::Code::kNotEnough && steps.change) {
-      account.ReadBack(
-          steps.change(entry), [] {}, false);
-    }
     Drop(entry);
-    Settle(key);
-    return;
+    const auto told = [this, entry, key, why = outcome->code] {
+      Settle(key);
+      changed.Emit();
+      steps.tellRefused(entry, why);
+    };
+    // What the backend holds is learnt first, which another device may have changed: the player
+    // sees the record's counts, and is told why from them. A change of its own has read it.
+    if (!steps.change) return told();
+    return account.ReadBack(steps.change(entry), told, false);
   }
   // What was given is noted in the slot with it: it is never given twice, nor guessed from the
   // bag.

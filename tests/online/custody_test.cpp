@@ -286,15 +286,15 @@ TEST_F(CustodyTest, ARecordChangeWhoseAnswerWasLostCountsOnceWhenItIsAskedAgain)
       RecordOf(**device).trade = "20";
       StoreRecord(**device);
     }
-    // The market's rows, and then the listing, which takes its fee.
-    ann.network->FailRequest(2, Mishap::kAnswerLost);
+    // The market's rows and the record, and then the listing, which takes its fee.
+    ann.network->FailRequest(3, Mishap::kAnswerLost);
     Offer(*ann, piece);
     EXPECT_THAT(ann->Screen(), Shows("不知是否已上架"));
     EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), before - kFee);
     askAgain([&] { OpenFromMenu(*ann, "拍卖行"); });
     Buy(*bob, piece);
-    // The inbox, and then the mark, which pays the coins.
-    ann.network->FailRequest(2, Mishap::kAnswerLost);
+    // The inbox and the record, and then the mark, which pays the coins.
+    ann.network->FailRequest(3, Mishap::kAnswerLost);
     CollectMail(*ann);
     EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), before - kFee + kPrice);
     askAgain([&] { CollectMail(*ann); });
@@ -326,7 +326,7 @@ TEST_F(CustodyTest, AnExchangeAskedAgainCountsOnceAndATradeUnreadAfterItIsShownA
     ann->Tap("close");
   }
   const int coins = Amount(StoredRecordOf(*ann).wulin);
-  ann.network->FailRequest(3);  // the market's rows, the listing, and then the record
+  ann.network->FailRequest(4);  // the market's rows and record, the listing, and then the record
   Offer(*ann, Find());
   EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
   EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins - kFee);
@@ -691,7 +691,7 @@ TEST_F(CustodyTest, NothingIsSentThatCannotBeKept) {
   WithFullDisk([&] { ann->Tap("挑战", "一层"); });
   ann->WaitForAnswers();
   EXPECT_EQ(ann->Game().battle.State(), BattleState::kNull) << "no battle for nothing";
-  EXPECT_EQ(ann.network->Sent(), sent + 1) << "only the treasure house's offers";
+  EXPECT_EQ(ann.network->Sent(), sent + 2) << "only the treasure house's offers and record";
   EXPECT_THAT(log.TakeErrors(),
               Each(testing::AnyOf(Shows("cannot be written"), Shows("Saving failed"))));
 
@@ -766,7 +766,7 @@ TEST_F(CustodyTest, ARefusedListingWhoseHeroIsGoneGivesItsPieceToTheHeroWhoPlays
     ann.Restart();  // a new hero
     SaveAs(*ann, deleted ? "丙" : "甲", !deleted);
     OpenFromMenu(*ann, "拍卖行");
-    EXPECT_THAT(ann->Screen(), Shows("上架失败！"));
+    EXPECT_THAT(ann->Screen(), Shows("已达到今日的交易上限！"));
     EXPECT_THAT(StoredRows<TradeTable>(*ann), IsEmpty());
     EXPECT_TRUE(Holds(Pieces(*ann), piece));
     EXPECT_TRUE(Holds(ann.SlotPieces(deleted ? "丙" : "甲"), piece));
@@ -903,6 +903,129 @@ TEST_F(CustodyTest, ATradeUnderWayHoldsItsDailyTrade) {
   EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1));
   EXPECT_EQ(StoredRecordOf(*ann).trade, "0");
   EXPECT_TRUE(Holds(Pieces(*ann), other));
+}
+
+// Whatever each device did, and whichever of them the backend refused, every device shows the
+// record as the backend holds it once its trade is answered, and whenever it opens the market.
+TEST_F(CustodyTest, EveryDeviceShowsTheRecordAfterARaceAndOnOpening) {
+  Device second{server, 3, "ann"};
+  Device third{server, 4, "ann"};
+  second.Restart();
+  third.Restart();
+  Device* const devices[] = {&ann, &second, &third};
+  const auto expectCoins = [&](int coins, const char* when) {
+    for (Device* device : devices) {
+      OpenFromMenu(**device, "拍卖行");
+      EXPECT_THAT((*device)->Screen(), Shows(fmt::format("武林币：{}", coins))) << when;
+      (*device)->Tap("close");
+    }
+  };
+
+  // The three buy one listing at the same moment: one gets it.
+  const Equip piece = Find();
+  Pieces(*ann).clear();
+  SaveAs(*ann, "甲");
+  Pieces(*bob).push_back(piece);
+  Offer(*bob, piece);
+  for (Device* device : devices) {
+    OpenFromMenu(**device, "拍卖行");
+    (*device)->Tap("buy", piece.Name);
+  }
+  for (Device* device : devices) (*device)->Tap("确认购买");
+  for (int frame = 0;
+       frame < 1000 &&
+       std::ranges::any_of(devices, [](Device* device) { return device->network->IsBusy(); });
+       ++frame) {
+    for (Device* device : devices) (*device)->Wait(0.01);
+  }
+  for (Device* device : devices) (*device)->WaitForAnswers();
+  int coins = kPurse - kPrice;
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins);
+  EXPECT_EQ(std::ranges::count_if(devices, [](Device* it) { return (*it)->Sees("购买失败！"); }),
+            2);
+  for (Device* device : devices) {
+    EXPECT_EQ((*device)->Game().account.Coins(), coins);
+    (*device)->Tap("close");
+  }
+  expectCoins(coins, "after the purchase");
+
+  // Two collect one mail at the same moment: it pays once, and both know it.
+  PlantCoins(server, "ann", "补偿", "37");
+  for (Device* device : {&ann, &second}) OpenFromMenu(**device, "邮件");
+  for (Device* device : {&ann, &second}) (*device)->Tap("未读", "补偿");
+  WaitTogether(ann, second);
+  coins += 37;
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins);
+  for (Device* device : {&ann, &second}) (*device)->Tap("close");
+  expectCoins(coins, "after the mail");
+
+  // One lists a piece; the others see its fee gone when they open the market.
+  Offer(*ann, Find());
+  coins -= kFee;
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins);
+  ann->Tap("close");
+  expectCoins(coins, "after the listing");
+}
+
+// A trade that the backend refuses because another device has spent the coins or the day's
+// trades meanwhile is told so in the words that the device itself would have used.
+TEST_F(CustodyTest, ARefusalForWhatAnotherDeviceSpentIsToldInTheGamesOwnWords) {
+  const Equip listed = Find();
+  Pieces(*ann).clear();
+  SaveAs(*ann, "甲");
+  Pieces(*bob).push_back(listed);
+  Offer(*bob, listed);
+  const Equip piece = Find();
+  const auto spend = [this](const char* column, int left) {
+    server::Database(server.database)
+        .Run(fmt::format("UPDATE records SET {} = ? WHERE username = 'ann'", column),
+             {std::to_string(left)});
+  };
+  const auto choosePurchase = [&] {
+    OpenFromMenu(*ann, "拍卖行");
+    ann->Tap("buy", listed.Name);
+  };
+  const auto chooseListing = [&] {
+    OpenFromMenu(*ann, "拍卖行");
+    ann->Tap("出售装备");
+    ann->Tap(piece.Name);
+    ann->Type("price", std::to_string(kPrice));
+  };
+  struct Refusal {
+    const char* name;
+    std::function<void()> choose;  // opens the trade's dialog, which reads the record
+    const char* column;            // what another device spends meanwhile
+    int left;
+    const char* confirm;
+    const char* told;
+    int coins;  // shown
+  };
+  const Refusal kRefusals[] = {
+      {"purchase, coins", choosePurchase, "wulin", kPrice - 1, "确认购买", "货币不足！",
+       kPrice - 1},
+      {"purchase, trades", choosePurchase, "trade", 0, "确认购买", "已达到今日的交易上限！",
+       kPurse},
+      {"listing, fee", chooseListing, "wulin", kFee - 1, "上架", "手续费不足，需要12点手续费！",
+       kFee - 1},
+      {"listing, trades", chooseListing, "trade", 0, "上架", "已达到今日的交易上限！", kPurse},
+  };
+  for (const Refusal& refusal : kRefusals) {
+    SCOPED_TRACE(refusal.name);
+    refusal.choose();
+    spend(refusal.column, refusal.left);
+    TapAndWait(*ann, refusal.confirm);
+    EXPECT_THAT(ann->Screen(),
+                AllOf(Shows(refusal.told), Not(ShowsAnyOf("购买失败！", "上架失败！"))));
+    EXPECT_EQ(ann->Game().account.Coins(), refusal.coins);
+    spend("wulin", kPurse);
+    spend("trade", 20);
+    for (const char* panel : {"取消", "close", "close"}) {
+      if (ann->CanTap(panel)) ann->Tap(panel);
+    }
+    ann->Wait(3);  // for the toasts to go
+  }
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1));
+  EXPECT_TRUE(Holds(Pieces(*ann), piece));
 }
 
 }  // namespace
