@@ -85,6 +85,9 @@ class Journal {
   /// unless it is under way. Says whether its request is out.
   bool TakeAsideAndSend(const wire::Row& entry, CallTexts texts);
 
+  /// Ends the time under way of a trade whose goods cannot be given now. It stays kept, and is
+  /// given when it is asked again.
+  void Withhold(const wire::Row& entry) { Settle(entry.Text("key")); }
   /// Keeps the entry, which has a "key", in place of any with that key. Says whether it is kept.
   bool Keep(const wire::Row& entry);
   wire::Rows Entries() const;
