@@ -117,6 +117,8 @@ bool Database::IsBroken() const { return postgres && !connection->session.is_con
 
 std::vector<Cells> Database::Select(int width, const std::string& sql, const Cells& values) {
   auto& [session, prepared] = *connection;
+  if (undoneWhole && depth > 0 && !sql.starts_with("ROLLBACK"))
+    throw DatabaseError("the transaction was undone for a fault in a part of it");
   if (depth == 0 && !sql.starts_with("SELECT")) ++commits;
   try {
     if (prepared.size() > kMostPrepared) prepared.clear();
@@ -147,6 +149,7 @@ void Database::Transaction(const std::function<void()>& work) {
   if (!postgres) turn.lock();
 
   depth = 1;
+  undoneWhole = false;
   try {
     Run(postgres ? "BEGIN" : "BEGIN IMMEDIATE");
     work();
@@ -180,8 +183,10 @@ void Database::Part(const std::function<void()>& work) {
       // On PostgreSQL a failed statement spoils the whole transaction until this.
       Run("ROLLBACK TO SAVEPOINT " + name);
       Run("RELEASE SAVEPOINT " + name);
-    } catch (const DatabaseError&) {  // NOLINT(bugprone-empty-catch)
-      // The connection is gone, and the transaction with it; that is reported further out.
+    } catch (const DatabaseError&) {
+      // The transaction has ended, or the connection with it; that is reported further out. What
+      // the part does not undo alone, undoing the transaction does.
+      undoneWhole = true;
     }
     --depth;
     onCommit.resize(waiting);

@@ -35,6 +35,10 @@ class Database {
   /// Whether the database has dropped this connection, by a restart say. It is found out only by
   /// a statement that fails.
   bool IsBroken() const;
+  /// Whether a part of the transaction under way could not be undone alone, as on a full SQLite
+  /// disk, which undoes all of the transaction at once. From then on every statement of it throws,
+  /// so that nothing goes on in a transaction that is gone; it stays so until the next one begins.
+  bool IsUndoneWhole() const { return undoneWhole; }
   /// How many statements may have committed a change: each COMMIT and each change outside a
   /// transaction, sent, whether or not its answer came.
   std::uint64_t Commits() const { return commits; }
@@ -62,6 +66,7 @@ class Database {
   const bool postgres;
   std::unique_ptr<Connection> connection;
   int depth = 0;  // of transactions, one in another
+  bool undoneWhole = false;
   std::vector<std::function<void()>> onCommit;
   std::uint64_t commits = 0;
 };

@@ -1,6 +1,8 @@
 #include "server/workers.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "platform/log.h"
 
@@ -86,14 +88,73 @@ Workers::Group Workers::Next() {
   return group;
 }
 
+struct Workers::Retries {
+  enum Fault { kDropped, kLostToAnother, kUndoneWhole, kFaults };
+  enum class Again {
+    kTheSame,    // the same jobs, as they were done
+    kTogether,   // those jobs, together in a group of their own
+    kEachAlone,  // each job, alone and as it stands
+  };
+  struct Rule {
+    const char* why;
+    Again again;
+    int times;
+  };
+  /// Whatever fails otherwise is a fault of its job's, or of every job where the group's
+  /// transaction fails: those are answered failed. A job done alone is never done again alone.
+  static constexpr std::array<Rule, kFaults> kRules = {{
+      // A restart of the database, before the jobs committed anything: no fault of the callers',
+      // and telling them so would leave them unsure whether their change was made.
+      {"the database dropped a connection", Again::kTheSame, 1},
+      // On PostgreSQL, a job undone because its group and another waited for each other's rows:
+      // done once more, after its group is stored and has let go of its rows.
+      {"a change lost to another transaction", Again::kTogether, 1},
+      // A job whose part could not be undone alone, as on a full disk, undid its whole group:
+      // each is done again alone, so that only those that fail then are answered failed, and a
+      // keyed one is made again under its key.
+      {"a change undid its whole group", Again::kEachAlone, 1},
+  }};
+  static constexpr std::array<int, kFaults> kFirstTries = {
+      kRules[kDropped].times, kRules[kLostToAnother].times, kRules[kUndoneWhole].times};
+
+  /// The rounds in which `jobs` of `round` are done again for the fault.
+  static std::vector<Round> After(const Round& round, Fault fault, std::vector<Job> jobs);
+};
+
+struct Workers::Round {
+  std::vector<Job> jobs;
+  std::array<int, Retries::kFaults> tries = Retries::kFirstTries;
+  bool alone = false;  // then it holds one job, done as it stands, in no transaction of the group's
+};
+
+std::vector<Workers::Round> Workers::Retries::After(const Round& round, Fault fault,
+                                                    std::vector<Job> jobs) {
+  std::array<int, kFaults> tries = round.tries;
+  --tries[fault];
+  switch (kRules[fault].again) {
+    case Again::kTheSame: return {{std::move(jobs), tries, round.alone}};
+    case Again::kTogether: return {{std::move(jobs), tries, false}};
+    case Again::kEachAlone: break;
+  }
+  std::vector<Round> rounds;
+  for (Job& job : jobs) rounds.push_back({{std::move(job)}, tries, true});
+  return rounds;
+}
+
 void Workers::Work() {
   // Opened when first needed, and again after a fault: the database may have been restarted.
   std::optional<Database> connection;
   // Each group ends before the next is waited for: what its jobs hold is let go of at once.
   while (true) {
-    const Group group = Next();
+    Group group = Next();
     if (group.jobs.empty()) return;
-    if (!TryWork(group.jobs, connection, false)) TryWork(group.jobs, connection, true);
+    std::deque<Round> rounds;
+    rounds.push_back({.jobs = std::move(group.jobs), .alone = shares.together == 1});
+    while (!rounds.empty()) {
+      const Round round = std::move(rounds.front());
+      rounds.pop_front();
+      std::ranges::move(TryWork(round, connection), std::back_inserter(rounds));
+    }
     {
       const std::lock_guard lock(mutex);
       for (const std::string& caller : group.callers) Count(caller, 0, -1);
@@ -103,29 +164,27 @@ void Workers::Work() {
   }
 }
 
-/// False when the jobs met a connection that the database had dropped before they committed
-/// anything, and may be tried once more on a new one: a restart of the database is no fault of
-/// the callers', and telling them so would leave them unsure whether their change was made. None
-/// of them has answered then, as answers wait for the commit.
-bool Workers::TryWork(std::span<const Job> jobs, std::optional<Database>& connection, bool last,
-                      bool again) {
+std::vector<Workers::Round> Workers::TryWork(const Round& round,
+                                             std::optional<Database>& connection) {
+  const std::vector<Job>& jobs = round.jobs;
   std::uint64_t commits = 0;
   std::vector<const Job*> failed;
-  std::vector<Job> lost;  // to another's transaction, and done again once
+  std::vector<Job> lost;
   try {
     if (!connection) connection.emplace(database);
     commits = connection->Commits();
-    if (shares.together == 1) {
-      jobs[0].work(*connection);
+    if (round.alone) {
+      jobs.front().work(*connection);
     } else {
       connection->Transaction([&] {
         for (const Job& job : jobs) {
           try {
             connection->Transaction([&] { job.work(*connection); });
           } catch (const std::exception& error) {
-            if (connection->IsBroken()) throw;  // and the others with it
+            // The others go with it.
+            if (connection->IsBroken() || connection->IsUndoneWhole()) throw;
             if (const auto* fault = dynamic_cast<const DatabaseError*>(&error);
-                fault && fault->lostToAnother && !again) {
+                fault && fault->lostToAnother && round.tries[Retries::kLostToAnother] > 0) {
               lost.push_back(job);
               continue;
             }
@@ -136,20 +195,25 @@ bool Workers::TryWork(std::span<const Job> jobs, std::optional<Database>& connec
       });
     }
   } catch (const std::exception& error) {
-    const bool dropped = connection && connection->IsBroken() && connection->Commits() == commits;
+    std::optional<Retries::Fault> fault;
+    if (connection && connection->IsBroken() && connection->Commits() == commits) {
+      fault = Retries::kDropped;
+    } else if (connection && connection->IsUndoneWhole() && !round.alone) {
+      fault = Retries::kUndoneWhole;
+    }
     connection.reset();
-    if (dropped && !last) {
-      LogInfo("the database dropped a connection ({}); trying again on a new one", error.what());
-      return false;
+    // None of the jobs has answered then, as answers wait for the commit.
+    if (fault && round.tries[*fault] > 0) {
+      LogInfo("{} ({}); doing it again", Retries::kRules[*fault].why, error.what());
+      return Retries::After(round, *fault, jobs);
     }
     LogError("{}", error.what());
     for (const Job& job : jobs) job.failed();
-    return true;
+    return {};
   }
   for (const Job* job : failed) job->failed();
-  if (!lost.empty() && !TryWork(lost, connection, false, true))
-    TryWork(lost, connection, true, true);
-  return true;
+  if (lost.empty()) return {};
+  return Retries::After(round, Retries::kLostToAnother, std::move(lost));
 }
 
 }  // namespace vantrell::server

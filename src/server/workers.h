@@ -6,7 +6,6 @@
 #include <map>
 #include <mutex>
 #include <set>
-#include <span>
 #include <thread>
 #include <vector>
 
@@ -34,8 +33,8 @@ struct Shares {
 /// `together` of them, and do them in one transaction with one sync to the disk. Each job is a
 /// part of its own in it (see `Database::Transaction`): one that throws is undone alone, and the
 /// others are stored. What a job says of its outcome waits for the commit, through
-/// `Database::OnCommit`. On PostgreSQL, a job undone because its group and another waited for
-/// each other's rows is done once more, after its group is stored and has let go of its rows.
+/// `Database::OnCommit`. A group that fails for no fault of its jobs has them done again, as
+/// `kRetries` in workers.cpp says.
 class Workers {
  public:
   struct Job {
@@ -75,9 +74,15 @@ class Workers {
   bool MayJoin(const Job& job, const Group& group) const;
   /// Adds to what the caller holds, and forgets one that holds nothing.
   void Count(const std::string& caller, int waiting, int running);
+  /// The writers' retry rule: what is done again for each way that jobs fail for no fault of
+  /// their callers', and how often. It is said in workers.cpp.
+  struct Retries;
+  /// Jobs done together, and how often each fault may yet have them done again.
+  struct Round;
+
   void Work();
-  bool TryWork(std::span<const Job> jobs, std::optional<Database>& connection, bool last,
-               bool again = false);
+  /// Does the round's jobs once, and gives the rounds in which some of them are done again.
+  std::vector<Round> TryWork(const Round& round, std::optional<Database>& connection);
 
   const std::string database;
   const Shares shares;
