@@ -108,8 +108,21 @@ void Account::ReadBack(RecordChange change, std::function<void()> read, bool mad
          [read = std::move(read)](const CloudError&) { read(); }});
 }
 
+// A change of nothing, which renews the record where the day has passed, and answers with it.
 void Account::ReadRecord(std::function<void()> read) {
-  Queue({{}, "", false, false, true, "", [read = std::move(read)](const CloudError&) { read(); }});
+  Queue({{}, NewRequestKey(), true, false, true, "", [read = std::move(read)](const CloudError&) {
+           read();
+         }});
+}
+
+wire::Row Account::Carried(const RecordChange& change) const {
+  wire::Row row = ChangeRow(change);
+  row.Put("renew", DateText(core.platform.clock.Now()));
+  return row;
+}
+
+void Account::Tick() {
+  if (record == Record::kHere && IsRenewalDue()) Renew();
 }
 
 void Account::Queue(Pending change) {
@@ -145,7 +158,7 @@ void Account::SendChange() {
               if (asked == session) ChangeDone(failure, nullptr);
             });
       });
-  calls.cloud.ChangeRecord(ChangeRow(next.change), next.key,
+  calls.cloud.ChangeRecord(Carried(next.change), next.key,
                            [this, asked, await](const GameTable& stored, const CloudError& error) {
                              // A key kept from before changes were sent as changes came with the
                              // columns as they were then: the backend takes it for another request,
@@ -249,25 +262,24 @@ void Account::SignOut() {
   signedOut.Emit();
 }
 
-void Account::RenewIfDue() {
-  const DateTime now = core.platform.clock.Now();
+bool Account::IsRenewalDue() const {
   const DateTime renewed =
       ParseDateTime(userother.dateTime.value_or("") + " 00:00:00").value_or(kNever);
-  if (now - renewed < std::chrono::days(1)) return;
+  return core.platform.clock.Now() - renewed >= std::chrono::days(1);
+}
+
+// The save's counter is this device's, and the record's allowances are shown at once. The
+// backend renews the record with the next change that this device sends, unless another device
+// has renewed it on this day already.
+void Account::Renew() {
   core.saveData.SaveNum.at(kEnergy) = kStartingSaveNum[kEnergy];
-  GrantAllowances(userother, now);
-  GameTable allowances;
-  allowances.score.reset();
-  GrantAllowances(allowances, now);
-  // Only these columns, so that what another device has spent meanwhile stands.
-  calls.Query<GameTable>(OwnRow(), {.prefix = kQueryFailed, .toast = kPushFailed},
-                         [this, allowances](const auto& rows) {
-                           if (rows.empty())
-                             return core.feedback.InfoShow(std::string(kPushFailed));
-                           calls.cloud.Update(
-                               GameTable::TABLENAME, rows.front().objectId.value_or(""), allowances,
-                               calls.Await({.prefix = kUpdateFailed, .toast = kPushFailed}, [] {}));
-                         });
+  GrantAllowances(userother, core.platform.clock.Now());
+}
+
+void Account::RenewIfDue() {
+  if (!IsRenewalDue()) return;
+  Renew();
+  ReadRecord([] {});
 }
 
 }  // namespace vantrell

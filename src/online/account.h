@@ -66,6 +66,12 @@ class Account {
   /// now, after the changes under way, but for those that a kept trade holds. `read` runs then,
   /// whether or not it could be read.
   void ReadRecord(std::function<void()> read);
+  /// What a request carries of the change: with it the device's day, on which the backend renews
+  /// the record first where its date is older.
+  wire::Row Carried(const RecordChange& change) const;
+  /// Renews the record as it is shown once the device's day has passed its date, for a game that
+  /// stays signed in over midnight.
+  void Tick();
   /// Sends the whole user row.
   void UpdateUser(
       std::function<void()> stored = [] {}, Calls::Failed failed = {});
@@ -109,6 +115,8 @@ class Account {
   void FetchRecord();
   void CreateRecord();
   void AdoptRecord(GameTable row);
+  bool IsRenewalDue() const;
+  void Renew();
   void RenewIfDue();
   void SendChange();
   void ReadChange();

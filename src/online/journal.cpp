@@ -145,7 +145,7 @@ void Journal::SendRequest(const wire::Row& entry, CallTexts texts) {
   if (!underWay.emplace(key, !texts.busy.empty()).second) return;
   if (!texts.busy.empty()) calls.HoldBusy(texts.busy);
   const wire::Row change =
-      steps.change && MovesRecord(entry) ? ChangeRow(steps.change(entry)) : wire::Row();
+      steps.change && MovesRecord(entry) ? account.Carried(steps.change(entry)) : wire::Row();
   const int session = account.Session();
   const auto heard = [this, entry, session](const CloudError& outcome) {
     Heard(entry, outcome, session);

@@ -1028,5 +1028,50 @@ TEST_F(CustodyTest, ARefusalForWhatAnotherDeviceSpentIsToldInTheGamesOwnWords) {
   EXPECT_TRUE(Holds(Pieces(*ann), piece));
 }
 
+// The day renews the record once, at the first change of a device on it, whichever device that
+// is and whichever sign-in comes after. A device signed in over midnight trades on the new day.
+TEST_F(CustodyTest, TheDayRenewsTheRecordOnceAndADeviceSignedInOverMidnightTradesOnIt) {
+  Device second{server, 3, "ann"};
+  second.Restart();
+  server::Database(server.database)
+      .Run("UPDATE records SET trade = '0', energy = '0' WHERE username = 'ann'");
+  for (Device* device : {&ann, &second}) {
+    OpenFromMenu(**device, "拍卖行");
+    (*device)->Tap("close");
+    ASSERT_EQ((*device)->Game().account.Trades(), 0);
+    (*device)->GameCore().saveData.SaveNum.at(kEnergy) = 7;
+    (*device)->platform.clock.Set(MakeDateTime(2026, 3, 6, 0, 5));
+  }
+  ann->Wait(1);
+  Offer(*ann, Find());
+  EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
+  GameTable stored = StoredRecordOf(*ann);
+  EXPECT_THAT((std::array{stored.dateTime, stored.trade, stored.sell, stored.energy}),
+              ElementsAre("03/06/2026", "19", "20", "300"));
+  ann->Tap("close");
+  // A dungeon battle on another device, meanwhile.
+  server::Database(server.database).Run("UPDATE records SET energy = '297' WHERE username = 'ann'");
+
+  second->Wait(1);
+  OpenFromMenu(*second, "拍卖行");
+  EXPECT_EQ(second->Game().account.Trades(), 19);
+  EXPECT_EQ(second->Game().account.Energy(), 297);
+  second->Tap("close");
+  for (Device* device : {&ann, &second}) {
+    EXPECT_EQ((*device)->GameCore().saveData.SaveNum.at(kEnergy), 200) << "each device's own";
+  }
+
+  // A device that signs in on this day renews nothing.
+  Device third{server, 4, "ann"};
+  third->platform.clock.Set(MakeDateTime(2026, 3, 6, 9));
+  StartNewGame(*third);
+  LogInAs(*third, "ann");
+  third->Wait(2);
+  third->WaitForAnswers();
+  EXPECT_EQ(third->Game().account.Trades(), 19);
+  stored = StoredRecordOf(*ann);
+  EXPECT_THAT((std::array{stored.trade, stored.energy}), ElementsAre("19", "297"));
+}
+
 }  // namespace
 }  // namespace vantrell
