@@ -85,9 +85,11 @@ bool Journal::Begin(wire::Row entry, CallTexts texts) {
 
 void Journal::Resume(CallTexts texts) {
   Adopt();
-  for (const wire::Row& entry : Entries()) {
+  for (wire::Row& entry : Entries()) {
     if (!IsMine(entry) || underWay.contains(entry.Text("key"))) continue;
-    if (entry.Text("key").empty() || !steps.isWhole(entry)) {
+    const bool isWhole = !entry.Text("key").empty() && steps.isWhole(entry);
+    if (!BringUpToDate(entry, isWhole)) continue;
+    if (!isWhole) {
       LogError("A {} kept on this device is damaged, and is dropped: {}", kind,
                wire::Write({entry}));
       steps.tellRefused(entry, wire::Code::kBadRequest);
@@ -119,6 +121,27 @@ bool Journal::IsHeroGone(const std::string& owner) const {
   } catch (const FileError&) {
     return false;  // a slot that cannot be read now may be mended
   }
+}
+
+// An earlier game's entry, kept before requests carried their change, took aside at each sending
+// and noted nothing; an entry whose hero is gone took aside from that hero. Either is made this
+// hero's, with what it gives away out of this slot and noted so, as a new entry has it.
+bool Journal::BringUpToDate(wire::Row& entry, bool isWhole) {
+  const bool isEarlier = entry.Find("moves") == nullptr;
+  const bool isOrphan = IsOthers(entry);  // only this hero's are read, so its hero is gone
+  if (!isEarlier && !isOrphan) return true;
+  if (steps.takeAside && !IsNoted(entry, kAside)) {
+    // What is still in the slot leaves it now; a damaged entry cannot say what that is.
+    const bool taken = isWhole && steps.takeAside(entry);
+    if (!WriteNoted(entry, kAside)) {
+      if (taken) steps.putBack(entry);
+      return false;
+    }
+  }
+  if (isEarlier) entry.Put("moves", "0");
+  if (isOrphan) entry.Put("hero", slots->MarkHero());
+  Keep(entry);  // else brought again when it is read again, which finds the note
+  return true;
 }
 
 bool Journal::TakeAsideAndSend(const wire::Row& entry, CallTexts texts) {
@@ -212,9 +235,7 @@ void Journal::Settle(const std::string& key) {
 }
 
 void Journal::Drop(const wire::Row& entry) {
-  // A trade kept by an earlier game took aside at each sending, and noted nothing. One whose hero
-  // is gone took aside from that hero, and what it took goes to the hero who plays.
-  if (steps.takeAside && (IsNoted(entry, kAside) || !MovesRecord(entry) || IsOthers(entry))) {
+  if (IsNoted(entry, kAside)) {
     steps.putBack(entry);
     Unnote(entry, kAside);
     if (slots) slots->SaveInPlace();

@@ -778,6 +778,43 @@ TEST_F(CustodyTest, ARefusedListingWhoseHeroIsGoneGivesItsPieceToTheHeroWhoPlays
   }
 }
 
+// A listing that an earlier game kept, before requests carried their change and before the slot
+// noted what a trade took, is finished as a new one is: its piece is listed or comes back once,
+// whether the slot still held it or not.
+TEST_F(CustodyTest, AListingKeptByAnEarlierGameIsFinishedOnceWhereverItsPieceWas) {
+  Platform& platform = ann->platform;
+  for (const bool isInSlot : {true, false}) {
+    for (const bool isRefused : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", isInSlot ? "in the slot" : "taken aside",
+                               isRefused ? "refused" : "listed"));
+      Equip piece = Find();
+      Pieces(*ann).pop_back();
+      if (isRefused) piece.Effect = std::string(600, '!');  // which the server turns away
+      if (isInSlot) Pieces(*ann).push_back(piece);
+      SaveAs(*ann, "甲");
+      const int listings = std::ssize(StoredRows<TradeTable>(*ann));
+      const int coins = Amount(StoredRecordOf(*ann).wulin);
+      platform.preferences.SetString(fmt::format("listing {} ann", platform.settings.cloudServer),
+                                     wire::Write({{{"key", NewRequestKey()},
+                                                   {"price", std::to_string(kPrice)},
+                                                   {"fee", std::to_string(kFee)},
+                                                   {"piece", ToJson(piece)},
+                                                   {"score", General(piece.Score)}}}));
+      OpenFromMenu(*ann, "拍卖行");
+      ann->WaitForAnswers();
+      const int kept = isRefused ? 1 : 0;
+      EXPECT_EQ(std::ranges::count(Pieces(*ann), piece.Score, &Equip::Score), kept);
+      EXPECT_EQ(std::ranges::count(ann.SlotPieces("甲"), piece.Score, &Equip::Score), kept);
+      EXPECT_EQ(std::ssize(StoredRows<TradeTable>(*ann)), listings + 1 - kept);
+      EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins - (isRefused ? 0 : kFee));
+      EXPECT_EQ(ann->Game().account.Coins(), coins - (isRefused ? 0 : kFee));
+      ann->Tap("close");
+      Pieces(*ann).clear();
+      SaveAs(*ann, "甲");
+    }
+  }
+}
+
 // The same server, however the settings write its address, finds its trades; no other does.
 TEST_F(CustodyTest, TheSameServerWrittenAnotherWayFindsItsTradesAndNoOtherDoes) {
   Platform& platform = ann->platform;
