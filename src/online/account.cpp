@@ -190,9 +190,10 @@ void Account::ChangeDone(const CloudError& outcome, const GameTable* record) {
   // would be, until the next read.
   if (!outcome && !record && done.isMade) Apply(done.change, userother);
   if (record) {
-    // The record as the backend has it now, in the columns that the change touches.
-    // A count that a trade under way holds is learnt as that trade finishes, which reads it
-    // again: until then the record may or may not have that trade in it.
+    // The record as the backend has it now, in the columns that the change touches, or in all
+    // of a read of the whole record but for a count that a trade under way holds: that is
+    // learnt as the trade finishes, which reads it again, since until then the record may or
+    // may not have the trade in it.
     for (const Count& count : kCounts) {
       if (done.isWhole ? Held(count.amount) == 0 : done.change.*count.amount != 0)
         userother.*count.column = record->*count.column;
