@@ -31,7 +31,8 @@ class Grants {
   int AddEquip(std::string_view name, std::string_view rarity);
 
   Signal<std::string, std::string, int> equipWanted;  // name, rarity, number
-  Signal<int> equipGiven;  // a piece has arrived: its number, or 0 for one not wanted here
+  Signal<int> equipGiven;    // a piece has arrived: its number, or 0 for one not wanted here
+  Signal<int> equipMissing;  // the catalogue has no piece of that name to make: its number
 
  private:
   const GameData& gameData;

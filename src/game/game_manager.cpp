@@ -25,6 +25,7 @@ void GameManager::dskfj(float seconds, bool back) {
   core.feedback.Tick(seconds);
   core.story.Tick(seconds);
   deviceBan.Tick();
+  account.Tick();
   auction.Tick(seconds);
   chat.Tick(seconds);
   videos.Tick();

@@ -34,6 +34,7 @@ Routine EquipmentGenerator::CreateEquipment(std::string name, std::string rarity
   const Equip* pattern = FindLast(core.gameData.Equip, name);
   if (!pattern || !CanGenerate(*pattern)) {
     LogError("CreateEquipment: the catalogue has no usable piece named {}", name);
+    core.grants.equipMissing.Emit(number);
     co_return;
   }
   core.saveData.Equip.push_back(GeneratePiece(*pattern, rarity, kTimed, core.draws));

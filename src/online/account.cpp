@@ -100,12 +100,29 @@ bool Account::RequireRecord() {
 
 void Account::ChangeKept(RecordChange change, std::string key, Cloud::Done heard,
                          std::string_view toast) {
-  Queue({std::move(change), std::move(key), true, true, toast, std::move(heard)});
+  Queue({std::move(change), std::move(key), true, true, false, toast, std::move(heard)});
 }
 
 void Account::ReadBack(RecordChange change, std::function<void()> read, bool made) {
-  Queue({std::move(change), "", false, made, "",
+  Queue({std::move(change), "", false, made, false, "",
          [read = std::move(read)](const CloudError&) { read(); }});
+}
+
+// A change of nothing, which renews the record where the day has passed, and answers with it.
+void Account::ReadRecord(std::function<void()> read) {
+  Queue({{}, NewRequestKey(), true, false, true, "", [read = std::move(read)](const CloudError&) {
+           read();
+         }});
+}
+
+wire::Row Account::Carried(const RecordChange& change) const {
+  wire::Row row = ChangeRow(change);
+  row.Put("renew", DateText(core.platform.clock.Now()));
+  return row;
+}
+
+void Account::Tick() {
+  if (record == Record::kHere && IsRenewalDue()) Renew();
 }
 
 void Account::Queue(Pending change) {
@@ -130,8 +147,8 @@ void Account::SendChange() {
       },
       [this, asked](const CloudFailure& failure) {
         if (asked != session) return;
-        if (failure.code != wire::Code::kNotEnough) return ChangeDone(failure, nullptr);
-        // Another device has spent meanwhile: what the backend holds is learnt.
+        if (failure.LeavesOutcomeOpen()) return ChangeDone(failure, nullptr);
+        // Refused: what the backend holds is learnt, which another device may have spent.
         calls.Query<GameTable>(
             OwnRow(), {.prefix = kQueryFailed},
             [this, asked, failure](const auto& stored) {
@@ -141,7 +158,7 @@ void Account::SendChange() {
               if (asked == session) ChangeDone(failure, nullptr);
             });
       });
-  calls.cloud.ChangeRecord(ChangeRow(next.change), next.key,
+  calls.cloud.ChangeRecord(Carried(next.change), next.key,
                            [this, asked, await](const GameTable& stored, const CloudError& error) {
                              // A key kept from before changes were sent as changes came with the
                              // columns as they were then: the backend takes it for another request,
@@ -173,11 +190,20 @@ void Account::ChangeDone(const CloudError& outcome, const GameTable* record) {
   // would be, until the next read.
   if (!outcome && !record && done.isMade) Apply(done.change, userother);
   if (record) {
-    // The record as the backend has it now, in the columns that the change touches.
+    // The record as the backend has it now, in the columns that the change touches, or in all
+    // of a read of the whole record but for a count that a trade under way holds: that is
+    // learnt as the trade finishes, which reads it again, since until then the record may or
+    // may not have the trade in it.
     for (const Count& count : kCounts) {
-      if (done.change.*count.amount != 0) userother.*count.column = record->*count.column;
+      if (done.isWhole ? Held(count.amount) == 0 : done.change.*count.amount != 0)
+        userother.*count.column = record->*count.column;
     }
-    if (!done.change.score.empty()) userother.score = record->score;
+    if (done.isWhole || !done.change.score.empty()) userother.score = record->score;
+    if (!userother.score) userother.score.emplace();
+    if (done.isWhole) {
+      userother.sell = record->sell;
+      userother.dateTime = record->dateTime;
+    }
   }
   if (!changes.empty()) SendChange();
   done.heard(outcome);
@@ -237,25 +263,24 @@ void Account::SignOut() {
   signedOut.Emit();
 }
 
-void Account::RenewIfDue() {
-  const DateTime now = core.platform.clock.Now();
+bool Account::IsRenewalDue() const {
   const DateTime renewed =
       ParseDateTime(userother.dateTime.value_or("") + " 00:00:00").value_or(kNever);
-  if (now - renewed < std::chrono::days(1)) return;
+  return core.platform.clock.Now() - renewed >= std::chrono::days(1);
+}
+
+// The save's counter is this device's, and the record's allowances are shown at once. The
+// backend renews the record with the next change that this device sends, unless another device
+// has renewed it on this day already.
+void Account::Renew() {
   core.saveData.SaveNum.at(kEnergy) = kStartingSaveNum[kEnergy];
-  GrantAllowances(userother, now);
-  GameTable allowances;
-  allowances.score.reset();
-  GrantAllowances(allowances, now);
-  // Only these columns, so that what another device has spent meanwhile stands.
-  calls.Query<GameTable>(OwnRow(), {.prefix = kQueryFailed, .toast = kPushFailed},
-                         [this, allowances](const auto& rows) {
-                           if (rows.empty())
-                             return core.feedback.InfoShow(std::string(kPushFailed));
-                           calls.cloud.Update(
-                               GameTable::TABLENAME, rows.front().objectId.value_or(""), allowances,
-                               calls.Await({.prefix = kUpdateFailed, .toast = kPushFailed}, [] {}));
-                         });
+  GrantAllowances(userother, core.platform.clock.Now());
+}
+
+void Account::RenewIfDue() {
+  if (!IsRenewalDue()) return;
+  Renew();
+  ReadRecord([] {});
 }
 
 }  // namespace vantrell

@@ -62,6 +62,16 @@ class Account {
   /// takes the columns that it touches from the record as the backend has it now. `read` runs
   /// then.
   void ReadBack(RecordChange change, std::function<void()> read, bool made = true);
+  /// `userother` takes the coins, points, energy and trades of the record as the backend has it
+  /// now, after the changes under way, but for those that a kept trade holds. `read` runs then,
+  /// whether or not it could be read.
+  void ReadRecord(std::function<void()> read);
+  /// What a request carries of the change: with it the device's day, on which the backend renews
+  /// the record first where its date is older.
+  wire::Row Carried(const RecordChange& change) const;
+  /// Renews the record as it is shown once the device's day has passed its date, for a game that
+  /// stays signed in over midnight.
+  void Tick();
   /// Sends the whole user row.
   void UpdateUser(
       std::function<void()> stored = [] {}, Calls::Failed failed = {});
@@ -91,8 +101,9 @@ class Account {
   struct Pending {
     RecordChange change;
     std::string key;
-    bool isSent;  // as a request of its own, else only read back
-    bool isMade;  // by the backend, unless it refused it
+    bool isSent;   // as a request of its own, else only read back
+    bool isMade;   // by the backend, unless it refused it
+    bool isWhole;  // takes every count of the record, not only those that the change touches
     std::string_view toast;
     Cloud::Done heard;
   };
@@ -104,6 +115,8 @@ class Account {
   void FetchRecord();
   void CreateRecord();
   void AdoptRecord(GameTable row);
+  bool IsRenewalDue() const;
+  void Renew();
   void RenewIfDue();
   void SendChange();
   void ReadChange();

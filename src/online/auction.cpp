@@ -75,6 +75,8 @@ void Auction::CloudTradeOpen(bool wait) {
   calls.Query<TradeTable>({.limit = kMostListings}, {"获取数据中", kQueryFailed},
                           [this](const auto& rows) { ShowListings(rows); });
   ShowCoins();
+  // What another device of the account has done meanwhile is shown.
+  account.ReadRecord([this] { ShowCoins(); });
 }
 
 void Auction::ShowListings(const std::vector<TradeTable>& rows) {
@@ -226,8 +228,12 @@ void Auction::DefineListings() {
     deal.Hide();
     ShowCoins();
   };
-  steps.tellRefused = [this](const wire::Row&, wire::Code) {
-    core.feedback.InfoShow("上架失败！");
+  // Another device may have spent the coins or the day's trades meanwhile: the record, read again
+  // by now, tells which.
+  steps.tellRefused = [this](const wire::Row& entry, wire::Code why) {
+    if (why != wire::Code::kNotEnough) return core.feedback.InfoShow("上架失败！");
+    if (!HasTradesLeft()) return;
+    core.feedback.InfoShow(fmt::format("手续费不足，需要{}点手续费！", Amount(entry.Text("fee"))));
   };
   // An ended session has a word of its own for the player.
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {
@@ -296,8 +302,9 @@ void Auction::DefinePurchases() {
       CloudTradeOpen(false);
     });
   };
-  steps.tellRefused = [this](const wire::Row&, wire::Code) {
-    core.feedback.InfoShow("购买失败！");
+  steps.tellRefused = [this](const wire::Row&, wire::Code why) {
+    if (why != wire::Code::kNotEnough) return core.feedback.InfoShow("购买失败！");
+    if (HasTradesLeft()) core.feedback.InfoShow("货币不足！");
   };
   // As a listing has; the price stays out of reach meanwhile.
   steps.tellOpen = [this](const wire::Row&, const CloudFailure& failure) {

@@ -1,5 +1,6 @@
 #include "online/gear_exchange.h"
 
+#include "inventory/equipment_rules.h"
 #include "inventory/wearing.h"
 #include "online/reachability.h"
 
@@ -7,6 +8,8 @@ namespace vantrell {
 namespace {
 
 constexpr Band<std::string_view> kRarities[] = {{0.30f, "purple"}, {0.65f, "red"}, {1, "orange"}};
+/// As the treasure house says of an offer that it cannot give.
+constexpr const char* kUnavailable = "该商品暂时无法兑换！";
 
 }  // namespace
 
@@ -41,16 +44,24 @@ void GearExchange::OpenDuiHuan() {
   }
   ShowPoints();
   PanelDuiHuan.Show();
+  // What another device of the account has done meanwhile is shown.
+  account.ReadRecord([this] { ShowPoints(); });
 }
 
 void GearExchange::DuiHuanEquip(const GearOffer& offer) {
   if (!IsNetworkReachability(core)) return;
   if (account.Points() < offer.points) return core.feedback.InfoShow("装备点数不足！");
+  if (!CanMake(offer.pattern->Name)) return core.feedback.InfoShow(kUnavailable);
   exchanges.Begin({{"key", NewRequestKey()},
                    {"name", offer.pattern->Name},
                    {"rarity", std::string(BandOf(kRarities, core.draws.Fraction()))},
                    {"points", std::to_string(offer.points)}},
                   {.prefix = kUpdateFailed});
+}
+
+bool GearExchange::CanMake(const std::string& name) const {
+  const Equip* pattern = FindLast(core.gameData.Equip, name);
+  return pattern && CanGenerate(*pattern);
 }
 
 void GearExchange::DefineExchanges() {
@@ -69,11 +80,19 @@ void GearExchange::DefineExchanges() {
   // The piece is made once the points are spent, and reaches the slot once: until then it is
   // made again when the exchange is asked again. Only its own piece is taken for it.
   steps.give = [this](const wire::Row& entry, std::function<void()> given) {
-    awaited[core.grants.AddEquip(entry.Text("name"), entry.Text("rarity"))] = std::move(given);
+    awaited[core.grants.AddEquip(entry.Text("name"), entry.Text("rarity"))] = {entry,
+                                                                               std::move(given)};
     return true;
   };
   core.grants.equipGiven.Connect([this](int number) {
-    if (auto found = awaited.extract(number)) found.mapped()();
+    if (auto found = awaited.extract(number)) found.mapped().second();
+  });
+  // The points are spent, and stay held for the piece, which a game whose catalogue has it gives.
+  core.grants.equipMissing.Connect([this](int number) {
+    auto found = awaited.extract(number);
+    if (!found) return;
+    exchanges.Withhold(found.mapped().first);
+    core.feedback.InfoShow(kUnavailable);
   });
   steps.takeBack = [this](const wire::Row&) {
     RemovePiece(core.saveData, static_cast<int>(core.saveData.Equip.size()) - 1);

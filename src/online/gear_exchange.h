@@ -29,6 +29,8 @@ class GearExchange {
 
  private:
   void DuiHuanEquip(const GearOffer& offer);
+  /// Whether the catalogue has a piece of that name that can be made, which an exchange gives.
+  bool CanMake(const std::string& name) const;
   void DefineExchanges();
   void ShowPoints();
 
@@ -38,8 +40,9 @@ class GearExchange {
   SaveSlots& saves;
   OffersPanel PanelDuiHuan;
   Journal exchanges{core, calls, account, "gear", &saves};
-  /// What waits for each piece of an exchange, by the piece's number.
-  std::map<int, std::function<void()>> awaited;
+  /// The exchange that waits for each piece, and what it does once the piece is there, by the
+  /// piece's number.
+  std::map<int, std::pair<wire::Row, std::function<void()>>> awaited;
 };
 
 }  // namespace vantrell

@@ -85,9 +85,11 @@ bool Journal::Begin(wire::Row entry, CallTexts texts) {
 
 void Journal::Resume(CallTexts texts) {
   Adopt();
-  for (const wire::Row& entry : Entries()) {
+  for (wire::Row& entry : Entries()) {
     if (!IsMine(entry) || underWay.contains(entry.Text("key"))) continue;
-    if (entry.Text("key").empty() || !steps.isWhole(entry)) {
+    const bool isWhole = !entry.Text("key").empty() && steps.isWhole(entry);
+    if (!BringUpToDate(entry, isWhole)) continue;
+    if (!isWhole) {
       LogError("A {} kept on this device is damaged, and is dropped: {}", kind,
                wire::Write({entry}));
       steps.tellRefused(entry, wire::Code::kBadRequest);
@@ -121,6 +123,27 @@ bool Journal::IsHeroGone(const std::string& owner) const {
   }
 }
 
+// An earlier game's entry, kept before requests carried their change, took aside at each sending
+// and noted nothing; an entry whose hero is gone took aside from that hero. Either is made this
+// hero's, with what it gives away out of this slot and noted so, as a new entry has it.
+bool Journal::BringUpToDate(wire::Row& entry, bool isWhole) {
+  const bool isEarlier = entry.Find("moves") == nullptr;
+  const bool isOrphan = IsOthers(entry);  // only this hero's are read, so its hero is gone
+  if (!isEarlier && !isOrphan) return true;
+  if (steps.takeAside && !IsNoted(entry, kAside)) {
+    // What is still in the slot leaves it now; a damaged entry cannot say what that is.
+    const bool taken = isWhole && steps.takeAside(entry);
+    if (!WriteNoted(entry, kAside)) {
+      if (taken) steps.putBack(entry);
+      return false;
+    }
+  }
+  if (isEarlier) entry.Put("moves", "0");
+  if (isOrphan) entry.Put("hero", slots->MarkHero());
+  Keep(entry);  // else brought again when it is read again, which finds the note
+  return true;
+}
+
 bool Journal::TakeAsideAndSend(const wire::Row& entry, CallTexts texts) {
   if (underWay.contains(entry.Text("key"))) return true;
   if (!TakeAside(entry)) return false;
@@ -145,7 +168,7 @@ void Journal::SendRequest(const wire::Row& entry, CallTexts texts) {
   if (!underWay.emplace(key, !texts.busy.empty()).second) return;
   if (!texts.busy.empty()) calls.HoldBusy(texts.busy);
   const wire::Row change =
-      steps.change && MovesRecord(entry) ? ChangeRow(steps.change(entry)) : wire::Row();
+      steps.change && MovesRecord(entry) ? account.Carried(steps.change(entry)) : wire::Row();
   const int session = account.Session();
   const auto heard = [this, entry, session](const CloudError& outcome) {
     Heard(entry, outcome, session);
@@ -166,15 +189,16 @@ void Journal::Heard(const wire::Row& entry, const CloudError& outcome, int sessi
   }
   if (!account.IsSignedIn() || account.Session() != session) return Settle(key);
   if (outcome) {
-    steps.tellRefused(entry, outcome->code);
-    // Another device has spent meanwhile: what the backend holds is learnt.
-    if (outcome->code == wire::Code::kNotEnough && steps.change) {
-      account.ReadBack(
-          steps.change(entry), [] {}, false);
-    }
     Drop(entry);
-    Settle(key);
-    return;
+    const auto told = [this, entry, key, why = outcome->code] {
+      Settle(key);
+      changed.Emit();
+      steps.tellRefused(entry, why);
+    };
+    // What the backend holds is learnt first, which another device may have changed: the player
+    // sees the record's counts, and is told why from them. A change of its own has read it.
+    if (!steps.change) return told();
+    return account.ReadBack(steps.change(entry), told, false);
   }
   // What was given is noted in the slot with it: it is never given twice, nor guessed from the
   // bag.
@@ -211,9 +235,7 @@ void Journal::Settle(const std::string& key) {
 }
 
 void Journal::Drop(const wire::Row& entry) {
-  // A trade kept by an earlier game took aside at each sending, and noted nothing. One whose hero
-  // is gone took aside from that hero, and what it took goes to the hero who plays.
-  if (steps.takeAside && (IsNoted(entry, kAside) || !MovesRecord(entry) || IsOthers(entry))) {
+  if (IsNoted(entry, kAside)) {
     steps.putBack(entry);
     Unnote(entry, kAside);
     if (slots) slots->SaveInPlace();

@@ -85,6 +85,9 @@ class Journal {
   /// unless it is under way. Says whether its request is out.
   bool TakeAsideAndSend(const wire::Row& entry, CallTexts texts);
 
+  /// Ends the time under way of a trade whose goods cannot be given now. It stays kept, and is
+  /// given when it is asked again.
+  void Withhold(const wire::Row& entry) { Settle(entry.Text("key")); }
   /// Keeps the entry, which has a "key", in place of any with that key. Says whether it is kept.
   bool Keep(const wire::Row& entry);
   wire::Rows Entries() const;
@@ -99,6 +102,10 @@ class Journal {
   /// Whether this hero finishes the entry: it began with this hero, or with one who is in no
   /// slot any more, so that no trade is left without a hero.
   bool IsMine(const wire::Row& entry) const;
+  /// Brings an entry of an earlier form, or of a hero who is gone, to today's form, once: this
+  /// hero's, with what it gives away noted as out of this slot. Says whether it is, which it is
+  /// not when the slot cannot be written.
+  bool BringUpToDate(wire::Row& entry, bool isWhole);
   /// Takes out of the slot what the entry gives away, and writes the slot with it, once. Says
   /// whether the trade may go on; one that may not is forgotten.
   bool TakeAside(const wire::Row& entry);

@@ -37,6 +37,8 @@ void Mailbox::Open() {
   calls.cloud.Query<EmailTable>(
       "EmailTable", {.where = {{"account", account.Name()}}},
       calls.Await({"获取邮件数据中", kQueryFailed, "获取失败！"}, loaded));
+  // What another device of the account has collected meanwhile is known.
+  account.ReadRecord([] {});
 }
 
 void Mailbox::ShowInbox() {

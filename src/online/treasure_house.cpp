@@ -67,6 +67,8 @@ void TreasureHouse::BaokuOpen() {
     ShowCoins();
     PanelBaoku.Show();
   });
+  // What another device of the account has done meanwhile is shown.
+  account.ReadRecord([this] { ShowCoins(); });
 }
 
 void TreasureHouse::AddOffer(const std::string& offer, int price) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "server/record_changes.h"
 #include "server/secrets.h"
 
 namespace vantrell::server {
@@ -88,8 +89,10 @@ std::string Digest(std::string_view operation, const wire::Request& request) {
   // The columns come out in the order of their names, whatever the order of their writing.
   std::string sent = fmt::format("{}\n{}\n{}\n{}", operation, request.table, request.id,
                                  wire::Write(wire::Rows{request.row}));
-  // A request without a change reads as it did before requests had them.
-  if (!std::ranges::empty(request.change)) sent += "\n" + wire::Write(wire::Rows{request.change});
+  // A request without a change reads as it did before requests had them. The day that it renews
+  // on is not the request's: one sent again on another day is the same.
+  const wire::Row amounts = Amounts(request.change);
+  if (!std::ranges::empty(amounts)) sent += "\n" + wire::Write(wire::Rows{amounts});
   return Fingerprint(sent);
 }
 

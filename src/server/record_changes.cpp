@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/clock.h"
 #include "server/clauses.h"
 
 namespace vantrell::server {
@@ -40,7 +41,35 @@ void AddScore(Database& database, const Caller& caller, const std::string& score
   }
 }
 
+// What the record holds again at each new day, as its creation has it.
+constexpr const char* kDailyTrades = "20";
+constexpr const char* kDailyEnergy = "300";
+
+/// Sets the day's allowances, in one statement, only where the record's date is before that day,
+/// so that of the devices that renew on one day only the first changes anything. The dates are
+/// compared year first; a date that is not of that form is before any.
+void Renew(Database& database, const Caller& caller, const std::string& day) {
+  // Year, month and day; the day's text stands three times for its three pieces.
+  const auto sortable = [](std::string_view date) {
+    return fmt::format("substr({0}, 7, 4) || substr({0}, 1, 2) || substr({0}, 4, 2)", date);
+  };
+  database.Run(
+      fmt::format("UPDATE records SET \"dateTime\" = ?, trade = ?, sell = ?, energy = ?, "
+                  "\"updatedAt\" = ? WHERE username = ? AND (CASE WHEN coalesce(\"dateTime\", '') "
+                  "LIKE '__/__/____%' THEN {} ELSE '' END) < {}",
+                  sortable("\"dateTime\""), sortable("?")),
+      {day, kDailyTrades, kDailyTrades, kDailyEnergy, Timestamp(), caller.name, day, day, day});
+}
+
 }  // namespace
+
+wire::Row Amounts(const wire::Row& change) {
+  wire::Row amounts;
+  for (const auto& [key, value] : change) {
+    if (key != kRenewal) amounts.Put(key, value);
+  }
+  return amounts;
+}
 
 void CheckChange(std::string_view operation, const Table& table, const wire::Row& change) {
   if (std::ranges::empty(change)) return;
@@ -52,6 +81,12 @@ void CheckChange(std::string_view operation, const Table& table, const wire::Row
   for (const auto& [key, value] : change) {
     if (key == "score") {
       Check(TableNamed("GameTable")["score"], wire::Texts{ToCell(value)});
+    } else if (key == kRenewal) {
+      const std::string* day = std::get_if<std::string>(&value);
+      if (!day || day->size() != std::string_view("MM/DD/YYYY").size() ||
+          !ParseDateTime(*day + " 00:00:00")) {
+        throw Refusal(Code::kBadRequest, "a renewal names a day as MM/DD/YYYY");
+      }
     } else if (std::ranges::count(kCounts, key) == 0 || !std::holds_alternative<int>(value)) {
       throw Refusal(Code::kBadRequest, "a change adds whole numbers to the record's counts");
     }
@@ -60,6 +95,7 @@ void CheckChange(std::string_view operation, const Table& table, const wire::Row
 
 void ChangeRecord(Database& database, const Caller& caller, const wire::Row& change) {
   if (std::ranges::empty(change)) return;
+  if (const std::string day = change.Text(kRenewal); !day.empty()) Renew(database, caller, day);
   Clauses sets;
   Clauses where;
   Clauses below;   // a sum that would be below nothing
@@ -67,7 +103,7 @@ void ChangeRecord(Database& database, const Caller& caller, const wire::Row& cha
   sets.Add("\"updatedAt\" = ?", Timestamp());
   where.Add("username = ?", caller.name);
   for (const auto& [key, value] : change) {
-    if (key == "score") continue;
+    if (key == "score" || key == kRenewal) continue;
     const std::string sum =
         fmt::format("CAST(coalesce(NULLIF(trim({}), ''), '0') AS BIGINT) + CAST(? AS BIGINT)", key);
     sets.Add(fmt::format("{} = CAST({} AS TEXT)", key, sum), ToCell(value));

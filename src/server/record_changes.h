@@ -15,9 +15,17 @@ namespace vantrell::server {
 /// change of the record itself.
 void CheckChange(std::string_view operation, const Table& table, const wire::Row& change);
 
+/// The change's "renew" names the day of the device that sends it, as "MM/DD/YYYY": a record
+/// whose date is older takes the day's allowances first.
+inline constexpr std::string_view kRenewal = "renew";
+
+/// The change without its renewal: what it adds.
+wire::Row Amounts(const wire::Row& change);
+
 /// Adds the change to the caller's record. Each count is added in the statement that reads it, so
 /// that the changes of two devices at once both count. A change that would take a count below
-/// nothing, or beyond the largest, is refused, and so with it is all that its request did.
+/// nothing, or beyond the largest, is refused, and so with it is all that its request did. A
+/// renewal comes first.
 void ChangeRecord(Database& database, const Caller& caller, const wire::Row& change);
 
 }  // namespace vantrell::server

@@ -261,7 +261,9 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
       // A mail that is collected pays its coins into the record, once: it is read from now on.
       if (mail && !std::ranges::empty(request.change)) {
         const int coins = MailCoins(changed[0][1], changed[0][2]);
-        if (std::ranges::size(request.change) != 1 || request.change.Get<int>("wulin") != coins)
+        const wire::Row amounts = Amounts(request.change);
+        if (!std::ranges::empty(amounts) &&
+            (std::ranges::size(amounts) != 1 || amounts.Get<int>("wulin") != coins))
           Forbid("that is not what the mail pays");
         ChangeRecord(database, caller, request.change);
       }

@@ -59,7 +59,8 @@ struct Request {
   std::string key;  // creates that carry the same one store a single row
   Row row;
   /// What the request adds to the caller's record, which it moves in the same step: signed
-  /// amounts of "wulin", "trade", "point" and "energy", and a "score" for its list.
+  /// amounts of "wulin", "trade", "point" and "energy", a "score" for its list, and the sender's
+  /// day as "renew", on which a record of an older day takes the day's allowances first.
   Row change;
   Row where;  // at most one column, which must be equal
   std::string descending;

@@ -142,14 +142,14 @@ TEST_F(LongAuctionTest, CoinsPiecesAndMailAddUpWhicheverRequestFails) {
     StoreRecord(player);
     StoreRecord(bob);
     step(
-        network, 3, [&] { Offer(piece); },
+        network, 4, [&] { Offer(piece); },
         [&] { return Pieces(player).empty() && StoredRows<TradeTable>(bob).size() == 1; });
     step(
-        other.network, 5, [&] { Buy(bob, piece); },
+        other.network, 7, [&] { Buy(bob, piece); },
         [&] { return std::ssize(Pieces(bob)) == found; });
     OpenFromMenu(bob, "拍卖行");  // which sends again a mail that is left
     step(
-        network, 4, [&] { CollectMail(); }, [&] { return Coins(player) > coins; });
+        network, 6, [&] { CollectMail(); }, [&] { return Coins(player) > coins; });
     return sent;
   };
 
@@ -220,13 +220,13 @@ TEST_F(LongAuctionTest, MailThatWasUnderWayWhenTheSceneEndedIsStoredOnce) {
   }
   const int sent = other.network.Sent();
   OpenFromMenu(bob, "拍卖行");
-  EXPECT_EQ(other.network.Sent(), sent + 1) << "nothing is left to send";
+  EXPECT_EQ(other.network.Sent(), sent + 2) << "nothing is left to send";
 }
 
 TEST_F(AuctionTest, AListingWhoseAnswerIsLostHoldsThePieceAsideUntilTheMarketOpensAgain) {
   const Equip piece = Find();
   Find("orange");
-  network.FailRequest(2, Mishap::kAnswerLost);  // after the market's own query
+  network.FailRequest(3, Mishap::kAnswerLost);  // after the market's own queries
   Offer(piece);
   EXPECT_THAT(player.Screen(), AllOf(Shows("不知是否已上架。装备先由拍卖行保管"),
                                      Not(ShowsAnyOf("上架失败！", "扣除手续费", piece.Name))));
@@ -280,7 +280,7 @@ TEST_F(AuctionTest, TheLastTradeOfTheDayIsHeldWhileAListingIsUnsure) {
   StoreRecord(player);
   const Equip piece = Find();
   const Equip second = Find("orange");
-  network.FailRequest(2, Mishap::kAnswerLost);  // after the market's own query
+  network.FailRequest(3, Mishap::kAnswerLost);  // after the market's own queries
   Offer(piece);
   EXPECT_THAT(player.Screen(), Shows("不知是否已上架"));
   player.Tap(second.Name);
@@ -339,7 +339,7 @@ TEST_F(AuctionTest, ASlotWhoseHeroHasATradeUnderWayIsDeletedOrReplacedOnlyOnceAs
       player.Type("slotName", slot);
       player.Tap("保存");
     }
-    network.FailRequest(2, Mishap::kAnswerLost);  // after the market's own query
+    network.FailRequest(3, Mishap::kAnswerLost);  // after the market's own queries
     Offer(Find());
     EXPECT_THAT(player.Screen(), Shows("不知是否已上架"));
   }
@@ -410,7 +410,7 @@ TEST_F(AuctionTest, ATradeLeftUnsureOutlivesTheEndOfASession) {
     OpenFromMenu(trader, "拍卖行");
   };
   const Equip piece = Find();
-  network.FailRequest(2, Mishap::kAnswerLost);  // after the market's own query
+  network.FailRequest(3, Mishap::kAnswerLost);  // after the market's own queries
   Offer(piece);
   endSession("ann");
   reopen(player, "ann");
@@ -504,10 +504,10 @@ TEST_F(AuctionTest, APriceUnderWayIsHeldAsideAndPaidOnce) {
   RecordOf(bob).wulin = std::to_string(2 * kPrice + 10);
   StoreRecord(bob);
   server.Operate({"offers", "精力50=11"});
-  other.network.FailRequest(2);  // after the market's own query
+  other.network.FailRequest(3);  // after the market's own queries
   Buy(bob, second);
   other.network.FailRequest(1);  // asked again when the market opens
-  other.network.FailRequest(3, Mishap::kAnswerLost);
+  other.network.FailRequest(4, Mishap::kAnswerLost);
   Buy(bob, piece);
   EXPECT_THAT(bob.Screen(), ShowsAll("不知是否已买下", "武林币：10"));
   bob.Tap("close");
@@ -549,6 +549,7 @@ TEST_F(AuctionTest, AListingIsCheckedBeforeItCostsAnything) {
   Find("orange");
   Find("cyan");
   record().wulin = "10";
+  StoreRecord(player);
   Offer(piece, "");
   EXPECT_THAT(player.Screen(), Shows("请输入价格！"));
   const auto expectToast = [&](const char* price, const char* toast) {

@@ -286,15 +286,15 @@ TEST_F(CustodyTest, ARecordChangeWhoseAnswerWasLostCountsOnceWhenItIsAskedAgain)
       RecordOf(**device).trade = "20";
       StoreRecord(**device);
     }
-    // The market's rows, and then the listing, which takes its fee.
-    ann.network->FailRequest(2, Mishap::kAnswerLost);
+    // The market's rows and the record, and then the listing, which takes its fee.
+    ann.network->FailRequest(3, Mishap::kAnswerLost);
     Offer(*ann, piece);
     EXPECT_THAT(ann->Screen(), Shows("不知是否已上架"));
     EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), before - kFee);
     askAgain([&] { OpenFromMenu(*ann, "拍卖行"); });
     Buy(*bob, piece);
-    // The inbox, and then the mark, which pays the coins.
-    ann.network->FailRequest(2, Mishap::kAnswerLost);
+    // The inbox and the record, and then the mark, which pays the coins.
+    ann.network->FailRequest(3, Mishap::kAnswerLost);
     CollectMail(*ann);
     EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), before - kFee + kPrice);
     askAgain([&] { CollectMail(*ann); });
@@ -326,7 +326,7 @@ TEST_F(CustodyTest, AnExchangeAskedAgainCountsOnceAndATradeUnreadAfterItIsShownA
     ann->Tap("close");
   }
   const int coins = Amount(StoredRecordOf(*ann).wulin);
-  ann.network->FailRequest(3);  // the market's rows, the listing, and then the record
+  ann.network->FailRequest(4);  // the market's rows and record, the listing, and then the record
   Offer(*ann, Find());
   EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
   EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins - kFee);
@@ -691,7 +691,7 @@ TEST_F(CustodyTest, NothingIsSentThatCannotBeKept) {
   WithFullDisk([&] { ann->Tap("挑战", "一层"); });
   ann->WaitForAnswers();
   EXPECT_EQ(ann->Game().battle.State(), BattleState::kNull) << "no battle for nothing";
-  EXPECT_EQ(ann.network->Sent(), sent + 1) << "only the treasure house's offers";
+  EXPECT_EQ(ann.network->Sent(), sent + 2) << "only the treasure house's offers and record";
   EXPECT_THAT(log.TakeErrors(),
               Each(testing::AnyOf(Shows("cannot be written"), Shows("Saving failed"))));
 
@@ -766,7 +766,7 @@ TEST_F(CustodyTest, ARefusedListingWhoseHeroIsGoneGivesItsPieceToTheHeroWhoPlays
     ann.Restart();  // a new hero
     SaveAs(*ann, deleted ? "丙" : "甲", !deleted);
     OpenFromMenu(*ann, "拍卖行");
-    EXPECT_THAT(ann->Screen(), Shows("上架失败！"));
+    EXPECT_THAT(ann->Screen(), Shows("已达到今日的交易上限！"));
     EXPECT_THAT(StoredRows<TradeTable>(*ann), IsEmpty());
     EXPECT_TRUE(Holds(Pieces(*ann), piece));
     EXPECT_TRUE(Holds(ann.SlotPieces(deleted ? "丙" : "甲"), piece));
@@ -775,6 +775,43 @@ TEST_F(CustodyTest, ARefusedListingWhoseHeroIsGoneGivesItsPieceToTheHeroWhoPlays
     SaveAs(*ann, "甲");
     RecordOf(*ann).trade = "20";
     StoreRecord(*ann);
+  }
+}
+
+// A listing that an earlier game kept, before requests carried their change and before the slot
+// noted what a trade took, is finished as a new one is: its piece is listed or comes back once,
+// whether the slot still held it or not.
+TEST_F(CustodyTest, AListingKeptByAnEarlierGameIsFinishedOnceWhereverItsPieceWas) {
+  Platform& platform = ann->platform;
+  for (const bool isInSlot : {true, false}) {
+    for (const bool isRefused : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", isInSlot ? "in the slot" : "taken aside",
+                               isRefused ? "refused" : "listed"));
+      Equip piece = Find();
+      Pieces(*ann).pop_back();
+      if (isRefused) piece.Effect = std::string(600, '!');  // which the server turns away
+      if (isInSlot) Pieces(*ann).push_back(piece);
+      SaveAs(*ann, "甲");
+      const int listings = std::ssize(StoredRows<TradeTable>(*ann));
+      const int coins = Amount(StoredRecordOf(*ann).wulin);
+      platform.preferences.SetString(fmt::format("listing {} ann", platform.settings.cloudServer),
+                                     wire::Write({{{"key", NewRequestKey()},
+                                                   {"price", std::to_string(kPrice)},
+                                                   {"fee", std::to_string(kFee)},
+                                                   {"piece", ToJson(piece)},
+                                                   {"score", General(piece.Score)}}}));
+      OpenFromMenu(*ann, "拍卖行");
+      ann->WaitForAnswers();
+      const int kept = isRefused ? 1 : 0;
+      EXPECT_EQ(std::ranges::count(Pieces(*ann), piece.Score, &Equip::Score), kept);
+      EXPECT_EQ(std::ranges::count(ann.SlotPieces("甲"), piece.Score, &Equip::Score), kept);
+      EXPECT_EQ(std::ssize(StoredRows<TradeTable>(*ann)), listings + 1 - kept);
+      EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins - (isRefused ? 0 : kFee));
+      EXPECT_EQ(ann->Game().account.Coins(), coins - (isRefused ? 0 : kFee));
+      ann->Tap("close");
+      Pieces(*ann).clear();
+      SaveAs(*ann, "甲");
+    }
   }
 }
 
@@ -903,6 +940,174 @@ TEST_F(CustodyTest, ATradeUnderWayHoldsItsDailyTrade) {
   EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1));
   EXPECT_EQ(StoredRecordOf(*ann).trade, "0");
   EXPECT_TRUE(Holds(Pieces(*ann), other));
+}
+
+// Whatever each device did, and whichever of them the backend refused, every device shows the
+// record as the backend holds it once its trade is answered, and whenever it opens the market.
+TEST_F(CustodyTest, EveryDeviceShowsTheRecordAfterARaceAndOnOpening) {
+  Device second{server, 3, "ann"};
+  Device third{server, 4, "ann"};
+  second.Restart();
+  third.Restart();
+  Device* const devices[] = {&ann, &second, &third};
+  const auto expectCoins = [&](int coins, const char* when) {
+    for (Device* device : devices) {
+      OpenFromMenu(**device, "拍卖行");
+      EXPECT_THAT((*device)->Screen(), Shows(fmt::format("武林币：{}", coins))) << when;
+      (*device)->Tap("close");
+    }
+  };
+
+  // The three buy one listing at the same moment: one gets it.
+  const Equip piece = Find();
+  Pieces(*ann).clear();
+  SaveAs(*ann, "甲");
+  Pieces(*bob).push_back(piece);
+  Offer(*bob, piece);
+  for (Device* device : devices) {
+    OpenFromMenu(**device, "拍卖行");
+    (*device)->Tap("buy", piece.Name);
+  }
+  for (Device* device : devices) (*device)->Tap("确认购买");
+  for (int frame = 0;
+       frame < 1000 &&
+       std::ranges::any_of(devices, [](Device* device) { return device->network->IsBusy(); });
+       ++frame) {
+    for (Device* device : devices) (*device)->Wait(0.01);
+  }
+  for (Device* device : devices) (*device)->WaitForAnswers();
+  int coins = kPurse - kPrice;
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins);
+  EXPECT_EQ(std::ranges::count_if(devices, [](Device* it) { return (*it)->Sees("购买失败！"); }),
+            2);
+  for (Device* device : devices) {
+    EXPECT_EQ((*device)->Game().account.Coins(), coins);
+    (*device)->Tap("close");
+  }
+  expectCoins(coins, "after the purchase");
+
+  // Two collect one mail at the same moment: it pays once, and both know it.
+  PlantCoins(server, "ann", "补偿", "37");
+  for (Device* device : {&ann, &second}) OpenFromMenu(**device, "邮件");
+  for (Device* device : {&ann, &second}) (*device)->Tap("未读", "补偿");
+  WaitTogether(ann, second);
+  coins += 37;
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins);
+  for (Device* device : {&ann, &second}) (*device)->Tap("close");
+  expectCoins(coins, "after the mail");
+
+  // One lists a piece; the others see its fee gone when they open the market.
+  Offer(*ann, Find());
+  coins -= kFee;
+  EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins);
+  ann->Tap("close");
+  expectCoins(coins, "after the listing");
+}
+
+// A trade that the backend refuses because another device has spent the coins or the day's
+// trades meanwhile is told so in the words that the device itself would have used.
+TEST_F(CustodyTest, ARefusalForWhatAnotherDeviceSpentIsToldInTheGamesOwnWords) {
+  const Equip listed = Find();
+  Pieces(*ann).clear();
+  SaveAs(*ann, "甲");
+  Pieces(*bob).push_back(listed);
+  Offer(*bob, listed);
+  const Equip piece = Find();
+  const auto spend = [this](const char* column, int left) {
+    server::Database(server.database)
+        .Run(fmt::format("UPDATE records SET {} = ? WHERE username = 'ann'", column),
+             {std::to_string(left)});
+  };
+  const auto choosePurchase = [&] {
+    OpenFromMenu(*ann, "拍卖行");
+    ann->Tap("buy", listed.Name);
+  };
+  const auto chooseListing = [&] {
+    OpenFromMenu(*ann, "拍卖行");
+    ann->Tap("出售装备");
+    ann->Tap(piece.Name);
+    ann->Type("price", std::to_string(kPrice));
+  };
+  struct Refusal {
+    const char* name;
+    std::function<void()> choose;  // opens the trade's dialog, which reads the record
+    const char* column;            // what another device spends meanwhile
+    int left;
+    const char* confirm;
+    const char* told;
+    int coins;  // shown
+  };
+  const Refusal kRefusals[] = {
+      {"purchase, coins", choosePurchase, "wulin", kPrice - 1, "确认购买", "货币不足！",
+       kPrice - 1},
+      {"purchase, trades", choosePurchase, "trade", 0, "确认购买", "已达到今日的交易上限！",
+       kPurse},
+      {"listing, fee", chooseListing, "wulin", kFee - 1, "上架", "手续费不足，需要12点手续费！",
+       kFee - 1},
+      {"listing, trades", chooseListing, "trade", 0, "上架", "已达到今日的交易上限！", kPurse},
+  };
+  for (const Refusal& refusal : kRefusals) {
+    SCOPED_TRACE(refusal.name);
+    refusal.choose();
+    spend(refusal.column, refusal.left);
+    TapAndWait(*ann, refusal.confirm);
+    EXPECT_THAT(ann->Screen(),
+                AllOf(Shows(refusal.told), Not(ShowsAnyOf("购买失败！", "上架失败！"))));
+    EXPECT_EQ(ann->Game().account.Coins(), refusal.coins);
+    spend("wulin", kPurse);
+    spend("trade", 20);
+    for (const char* panel : {"取消", "close", "close"}) {
+      if (ann->CanTap(panel)) ann->Tap(panel);
+    }
+    ann->Wait(3);  // for the toasts to go
+  }
+  EXPECT_THAT(StoredRows<TradeTable>(*ann), SizeIs(1));
+  EXPECT_TRUE(Holds(Pieces(*ann), piece));
+}
+
+// The day renews the record once, at the first change of a device on it, whichever device that
+// is and whichever sign-in comes after. A device signed in over midnight trades on the new day.
+TEST_F(CustodyTest, TheDayRenewsTheRecordOnceAndADeviceSignedInOverMidnightTradesOnIt) {
+  Device second{server, 3, "ann"};
+  second.Restart();
+  server::Database(server.database)
+      .Run("UPDATE records SET trade = '0', energy = '0' WHERE username = 'ann'");
+  for (Device* device : {&ann, &second}) {
+    OpenFromMenu(**device, "拍卖行");
+    (*device)->Tap("close");
+    ASSERT_EQ((*device)->Game().account.Trades(), 0);
+    (*device)->GameCore().saveData.SaveNum.at(kEnergy) = 7;
+    (*device)->platform.clock.Set(MakeDateTime(2026, 3, 6, 0, 5));
+  }
+  ann->Wait(1);
+  Offer(*ann, Find());
+  EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
+  GameTable stored = StoredRecordOf(*ann);
+  EXPECT_THAT((std::array{stored.dateTime, stored.trade, stored.sell, stored.energy}),
+              ElementsAre("03/06/2026", "19", "20", "300"));
+  ann->Tap("close");
+  // A dungeon battle on another device, meanwhile.
+  server::Database(server.database).Run("UPDATE records SET energy = '297' WHERE username = 'ann'");
+
+  second->Wait(1);
+  OpenFromMenu(*second, "拍卖行");
+  EXPECT_EQ(second->Game().account.Trades(), 19);
+  EXPECT_EQ(second->Game().account.Energy(), 297);
+  second->Tap("close");
+  for (Device* device : {&ann, &second}) {
+    EXPECT_EQ((*device)->GameCore().saveData.SaveNum.at(kEnergy), 200) << "each device's own";
+  }
+
+  // A device that signs in on this day renews nothing.
+  Device third{server, 4, "ann"};
+  third->platform.clock.Set(MakeDateTime(2026, 3, 6, 9));
+  StartNewGame(*third);
+  LogInAs(*third, "ann");
+  third->Wait(2);
+  third->WaitForAnswers();
+  EXPECT_EQ(third->Game().account.Trades(), 19);
+  stored = StoredRecordOf(*ann);
+  EXPECT_THAT((std::array{stored.trade, stored.energy}), ElementsAre("19", "297"));
 }
 
 }  // namespace

@@ -147,6 +147,46 @@ TEST_F(SpendingTest, PointsBuyAPieceOfADrawnRarity) {
   EXPECT_THAT(player.Screen(), ShowsAll("装备点数不足！", "装备点数：0"));
 }
 
+// A piece that the catalogue cannot make is not paid for; one that it can no longer make when
+// the points are spent is said so, and given when the exchange opens again with it back.
+TEST_F(SpendingTest, AnExchangeOfAPieceThatCannotBeMadeEndsAndIsToldSo) {
+  const GearOffer offer = GearOffers(core().gameData).at(0);
+  Equip& pattern = core().gameData.Equip.at(offer.pattern - core().gameData.Equip.data());
+  const Equip whole = pattern;
+  record().point = std::to_string(offer.points);
+  StoreRecord(player);
+  player.Game().gearExchange.OpenDuiHuan();
+  player.Wait(1);
+  const std::size_t pieces = core().saveData.Equip.size();
+
+  pattern.Innum.clear();
+  player.Tap("兑换", offer.pattern->Name);
+  player.WaitForAnswers();
+  EXPECT_THAT(player.Screen(), Shows("该商品暂时无法兑换！"));
+  EXPECT_EQ(StoredRecordOf(player).point, std::to_string(offer.points));
+
+  pattern = whole;
+  player.Wait(3);
+  player.Tap("兑换", offer.pattern->Name);
+  player.WaitForAnswers();
+  pattern.Innum.clear();  // before the piece is made
+  player.Wait(1);
+  EXPECT_THAT(player.Screen(), Shows("该商品暂时无法兑换！"));
+  EXPECT_EQ(StoredRecordOf(player).point, "0");
+  EXPECT_EQ(core().saveData.Equip.size(), pieces);
+
+  pattern = whole;
+  player.Tap("close");
+  player.Game().gearExchange.OpenDuiHuan();
+  player.Wait(1);
+  player.WaitForAnswers();
+  EXPECT_EQ(core().saveData.Equip.size(), pieces + 1);
+  EXPECT_EQ(core().saveData.Equip.back().Name, offer.pattern->Name);
+  EXPECT_EQ(StoredRecordOf(player).point, "0");
+  EXPECT_EQ(player.Text("purse"), "装备点数：0");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(Shows("no usable piece")));
+}
+
 TEST_F(FameExchangeTest, FameBuysEachManualAndSkillOnceWithoutAnAccount) {
   hero().Fame = 3029;
   TalkTo(player, "韦郎君", "兑换武功秘籍");

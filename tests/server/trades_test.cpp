@@ -210,6 +210,43 @@ TEST_F(ServerTradesTest, ChangesOfOneRecordAtTheSameMomentAllCount) {
   EXPECT_EQ(record.Text("energy"), "20");
 }
 
+// The day's allowances come once, with the first change that names a day later than the
+// record's, however many devices send one at the same moment; a day before it renews nothing.
+TEST_F(ServerTradesTest, ARecordIsRenewedOnceADayWhicheverChangeComesFirst) {
+  Create(bob, "GameTable", {{"dateTime", "12/31/2025"}, {"trade", "0"}, {"energy", "0"}});
+  std::deque<HttpLine> lines;
+  for (int i = 0; i < 20; ++i) lines.emplace_back(server.Address()).token = bob.token;
+  int key = 0;
+  for (HttpLine& line : lines) {
+    line.Send("/api/update",
+              wire::Write(Request{.table = "GameTable",
+                                  .key = fmt::format("new day {}", ++key),
+                                  .change = {{"renew", "01/01/2026"}, {"trade", -1}}}));
+  }
+  for (HttpLine& line : lines) EXPECT_TRUE(line.Receive().IsGood());
+  const auto expectRecord = [&](const char* date, const char* trade, const char* energy) {
+    const Row record = bob.Call("query", {.table = "GameTable"}).at(0);
+    EXPECT_THAT((std::array{record.Text("dateTime"), record.Text("trade"), record.Text("sell"),
+                            record.Text("energy")}),
+                ElementsAre(date, trade, "20", energy));
+  };
+  expectRecord("01/01/2026", "0", "300");
+
+  // Sent again on the next day, a change is the same request, which renews nothing.
+  Request spend = {
+      .table = "GameTable", .key = "spend", .change = {{"energy", -3}, {"renew", "01/01/2026"}}};
+  EXPECT_EQ(Try(bob, "update", spend), 0);
+  spend.change = {{"energy", -3}, {"renew", "01/02/2026"}};
+  EXPECT_EQ(Try(bob, "update", spend), 0);
+  expectRecord("01/01/2026", "0", "297");
+  EXPECT_EQ(Try(bob, "update", {.table = "GameTable", .change = {{"renew", "12/30/2025"}}}), 0);
+  expectRecord("01/01/2026", "0", "297");
+  for (const char* day : {"2026-01-02", "13/01/2026", "1/2/2026"}) {
+    EXPECT_EQ(Try(bob, "update", {.table = "GameTable", .change = {{"renew", day}}}), 400) << day;
+  }
+  expectRecord("01/01/2026", "0", "297");
+}
+
 // A create that meets its twin half way waits for it, then finds its fee taken: it is answered
 // with the twin's outcome, and leaves nothing of its own, no second listing.
 TEST_F(ServerTradesTest, ACreateThatMeetsItsTwinHalfWayLeavesNothingOfItsOwn) {
