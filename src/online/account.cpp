@@ -108,11 +108,11 @@ void Account::ReadBack(RecordChange change, std::function<void()> read, bool mad
          [read = std::move(read)](const CloudError&) { read(); }});
 }
 
-// A change of nothing, which renews the record where the day has passed, and answers with it.
+// A read of the whole record, in its turn after the changes under way. A record that the
+// backend has not renewed on this day yet is renewed here by the tick, and there by the next
+// change, so that a read stores nothing.
 void Account::ReadRecord(std::function<void()> read) {
-  Queue({{}, NewRequestKey(), true, false, true, "", [read = std::move(read)](const CloudError&) {
-           read();
-         }});
+  Queue({{}, "", false, false, true, "", [read = std::move(read)](const CloudError&) { read(); }});
 }
 
 wire::Row Account::Carried(const RecordChange& change) const {
@@ -277,10 +277,12 @@ void Account::Renew() {
   GrantAllowances(userother, core.platform.clock.Now());
 }
 
+// At login, the backend is asked to renew at once: a change of nothing, which it answers with
+// the record.
 void Account::RenewIfDue() {
   if (!IsRenewalDue()) return;
   Renew();
-  ReadRecord([] {});
+  Queue({{}, NewRequestKey(), true, false, true, "", [](const CloudError&) {}});
 }
 
 }  // namespace vantrell
