@@ -1,7 +1,9 @@
 #include "app/front_door.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QThread>
 
 #include "platform/log.h"
 
@@ -15,6 +17,7 @@ constexpr char kOpened[] = "opened\n";
 // A game that answers at all answers within a frame or two; one that is stuck for longer than
 // this is not reached, and the caller says so in a window of its own.
 constexpr int kMillisecondsToAnswer = 2000;
+constexpr int kMillisecondsBetweenKnocks = 50;
 
 /// One name for each folder, however it was written on the command line. A hash keeps it short
 /// enough for a socket's path.
@@ -63,13 +66,20 @@ void FrontDoor::Answer(QLocalSocket& caller) {
 }
 
 bool FrontDoor::Knock(const Path& folder) {
+  QElapsedTimer waited;
+  waited.start();
+  const auto left = [&] { return std::max<int>(kMillisecondsToAnswer - waited.elapsed(), 0); };
   QLocalSocket door;
-  door.connectToServer(NameOf(folder));
-  if (!door.waitForConnected(kMillisecondsToAnswer)) return false;
+  // A game that has only just taken the folder opens its door a moment later.
+  for (door.connectToServer(NameOf(folder)); !door.waitForConnected(left());
+       door.connectToServer(NameOf(folder))) {
+    if (left() == 0) return false;
+    QThread::msleep(kMillisecondsBetweenKnocks);
+  }
   door.write(kKnock);
   QByteArray answer;
   while (answer.size() < static_cast<qsizetype>(sizeof kOpened) - 1 &&
-         door.waitForReadyRead(kMillisecondsToAnswer)) {
+         door.waitForReadyRead(left())) {
     answer += door.read(sizeof kOpened - 1 - answer.size());
   }
   return answer == kOpened;

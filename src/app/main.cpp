@@ -9,6 +9,7 @@
 #include "app/game_window.h"
 #include "app/qt_network.h"
 #include "core/version.h"
+#include "platform/log.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -35,6 +36,7 @@ int TurnToTheGameInUse(const FolderLock& lock, const Path& folder, char** argv) 
   int qtArgc = 1;
   const QGuiApplication application(qtArgc, argv);
   if (FrontDoor::Knock(folder)) return 0;
+  LogInfo("the game that has the folder does not answer, so this one says so in its own window");
   FolderInUseWindow window(InstalledAssets(), lock.Holder());
   window.Show();
   QGuiApplication::exec();

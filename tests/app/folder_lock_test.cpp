@@ -131,7 +131,14 @@ TEST_F(FolderLockTest, WhereTheGameThatHasTheFolderCannotBeReachedASecondStartSa
   const auto before = Files();
 
   ChildProcess second(Game(), logs.path / "second");
-  EXPECT_EQ(second.EndsWithin(3s), std::nullopt) << "it shows its window until it is closed";
+  const auto told = [&] {
+    return ReadFile(logs.path / "second").find("says so in its own window") != std::string::npos;
+  };
+  for (auto waited = 0ms; !told(); waited += 50ms) {
+    ASSERT_LT(waited, 30s) << "it never showed its window";
+    ASSERT_EQ(second.EndsWithin(50ms), std::nullopt) << ReadFile(logs.path / "second");
+  }
+  EXPECT_EQ(second.EndsWithin(1s), std::nullopt) << "it shows its window until it is closed";
   EXPECT_THAT(ReadFile(logs.path / "second"),
               HasSubstr(fmt::format("another game (process {}) is using", getpid())));
   EXPECT_EQ(Files(), before) << "the second game wrote in the folder";
