@@ -104,7 +104,10 @@ void GameWindow::Run() {
     sinceLastFrame.start();
     Frame(std::min(seconds, kLongestFrame));
     if (director.HasQuit()) QCoreApplication::quit();
-    if (sinceStirred.hasExpired(kMillisecondsUntilLull)) LoadAhead();
+    if (sinceStirred.hasExpired(kMillisecondsUntilLull)) {
+      bridge.Pictures();
+      LoadAhead();
+    }
     if (sinceStirred.hasExpired(kMillisecondsUntilRest)) SetPace(kRestingFrameMilliseconds);
   });
   bridge.stirred.Connect([this] {
