@@ -6,12 +6,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include "app/game_window.h"
 #include "app/markup.h"
 
 namespace vantrell {
 namespace {
-
-constexpr QSize kCanvas{405, 810};
 
 constexpr std::string_view kHeading = "游戏已经开着";
 constexpr std::string_view kMessage =
@@ -23,21 +22,13 @@ constexpr std::string_view kClose = "关闭";
 
 FolderInUseWindow::FolderInUseWindow(const Path& assetsFolder, qint64 holder)
     : view(std::make_unique<QQuickView>()) {
-  view->setTitle("Vantrell");
-  view->setResizeMode(QQuickView::SizeRootObjectToView);
-  view->setMinimumSize(kCanvas * 2 / 3);
-  view->resize(kCanvas.scaled(kCanvas.boundedTo(view->screen()->availableSize() * 0.95),
-                              Qt::KeepAspectRatio));
-  view->setInitialProperties(
-      {{"art", QUrl::fromLocalFile(ToQt((assetsFolder / "art/").native()))}});
-  view->setSource(QUrl("qrc:/qml/Stage.qml"));
+  SetStage(*view, assetsFolder);
   QQmlComponent component(view->engine(), QUrl("qrc:/qml/FolderInUse.qml"));
-  QObject* made = view->rootObject() ? component.createWithInitialProperties(
-                                           {{"heading", ToQt(kHeading)},
-                                            {"message", ToQt(fmt::format(kMessage, holder))},
-                                            {"closing", ToQt(kClose)},
-                                            {"parent", view->rootObject()->property("column")}})
-                                     : nullptr;
+  QObject* made =
+      component.createWithInitialProperties({{"heading", ToQt(kHeading)},
+                                             {"message", ToQt(fmt::format(kMessage, holder))},
+                                             {"closing", ToQt(kClose)},
+                                             {"parent", view->rootObject()->property("column")}});
   if (!made) throw FileError("the window cannot be made; is Qt Quick installed?");
   made->setParent(view->rootObject());
   QObject::connect(made, SIGNAL(dismissed()), view.get(), SLOT(close()));
