@@ -21,6 +21,11 @@ QJSValue Bridge::Adapt(ui::Widget& widget) {
   return adapter;
 }
 
+const ui::PictureBook& Bridge::Pictures() {
+  if (!pictures) pictures.emplace(artFolder);
+  return *pictures;
+}
+
 void Bridge::Handle(const std::function<void(ui::Screen&)>& input) {
   stirred.Emit();
   director.Handle(input);

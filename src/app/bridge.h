@@ -19,14 +19,16 @@ class WidgetAdapter;
 /// the widgets that changed.
 class Bridge {
  public:
-  /// Throws `FileError` when the art cannot be read.
-  Bridge(Director& director, Path artFolder) : director(director), pictures(std::move(artFolder)) {}
+  Bridge(Director& director, Path artFolder)
+      : director(director), artFolder(std::move(artFolder)) {}
 
   void Attach(QQmlEngine& qml) { engine = &qml; }
 
   /// A new adapter for a widget and its children. It belongs to QML's garbage collector.
   QJSValue Adapt(ui::Widget& widget);
-  const ui::PictureBook& Pictures() const { return pictures; }
+  /// Read when first asked for, since the title shows none. Throws `FileError` when the art
+  /// cannot be read.
+  const ui::PictureBook& Pictures();
 
   void Handle(const std::function<void(ui::Screen&)>& input);
   void RefreshLater(WidgetAdapter& adapter);
@@ -37,7 +39,8 @@ class Bridge {
 
  private:
   Director& director;
-  const ui::PictureBook pictures;
+  const Path artFolder;
+  std::optional<ui::PictureBook> pictures;
   QQmlEngine* engine = nullptr;
   std::vector<QPointer<WidgetAdapter>> stale;
 };

@@ -13,11 +13,10 @@ FolderLock::FolderLock(const Path& folder)
   create_directories(folder, ignored);
   if (lock.tryLock(0)) return;
 
-  qint64 process = 0;
   QString host;
   QString program;
-  if (lock.error() == QLockFile::LockFailedError && lock.getLockInfo(&process, &host, &program)) {
-    refusal = fmt::format("another game (process {}) is using {}; close it first", process,
+  if (lock.error() == QLockFile::LockFailedError && lock.getLockInfo(&holder, &host, &program)) {
+    refusal = fmt::format("another game (process {}) is using {}; close it first", holder,
                           folder.string());
   } else {
     refusal = fmt::format("cannot lock {} for this game; is it writable?", folder.string());

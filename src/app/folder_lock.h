@@ -17,10 +17,14 @@ class FolderLock {
 
   /// Empty when this game has the folder; else why not, for the player.
   const std::string& Refusal() const { return refusal; }
+  /// The process of the game that has the folder instead of this one; 0 when there is none, or
+  /// when the folder is refused for another reason.
+  qint64 Holder() const { return holder; }
 
  private:
   QLockFile lock;
   std::string refusal;
+  qint64 holder = 0;
 };
 
 }  // namespace vantrell

@@ -74,6 +74,17 @@ void LogQtMessages() {
   });
 }
 
+void SetStage(QQuickView& view, const Path& assetsFolder) {
+  view.setTitle("Vantrell");
+  view.setResizeMode(QQuickView::SizeRootObjectToView);
+  view.setMinimumSize(kCanvas * 2 / 3);
+  view.resize(kCanvas.scaled(kCanvas.boundedTo(view.screen()->availableSize() * 0.95),
+                             Qt::KeepAspectRatio));
+  view.setInitialProperties({{"art", QUrl::fromLocalFile(ToQt((assetsFolder / "art/").native()))}});
+  view.setSource(QUrl("qrc:/qml/Stage.qml"));
+  if (!view.rootObject()) throw FileError("the window cannot be made; is Qt Quick installed?");
+}
+
 GameWindow::GameWindow(Director& director, const Path& assetsFolder)
     : director(director),
       bridge(director, assetsFolder / "art"),
@@ -82,15 +93,7 @@ GameWindow::GameWindow(Director& director, const Path& assetsFolder)
   bridge.refreshed.Connect([this] { ArrangePanels(); });
   director.sceneChanged.Connect([this] { DropPanels(); });
 
-  view->setTitle("Vantrell");
-  view->setResizeMode(QQuickView::SizeRootObjectToView);
-  view->setMinimumSize(kCanvas * 2 / 3);
-  view->resize(kCanvas.scaled(kCanvas.boundedTo(view->screen()->availableSize() * 0.95),
-                              Qt::KeepAspectRatio));
-  view->setInitialProperties(
-      {{"art", QUrl::fromLocalFile(ToQt((assetsFolder / "art/").native()))}});
-  view->setSource(QUrl("qrc:/qml/Stage.qml"));
-  if (!view->rootObject()) throw FileError("the window cannot be made; is Qt Quick installed?");
+  SetStage(*view, assetsFolder);
   ArrangePanels();
 }
 
@@ -104,7 +107,10 @@ void GameWindow::Run() {
     sinceLastFrame.start();
     Frame(std::min(seconds, kLongestFrame));
     if (director.HasQuit()) QCoreApplication::quit();
-    if (sinceStirred.hasExpired(kMillisecondsUntilLull)) LoadAhead();
+    if (sinceStirred.hasExpired(kMillisecondsUntilLull)) {
+      bridge.Pictures();
+      LoadAhead();
+    }
     if (sinceStirred.hasExpired(kMillisecondsUntilRest)) SetPace(kRestingFrameMilliseconds);
   });
   bridge.stirred.Connect([this] {

@@ -15,6 +15,10 @@ namespace vantrell {
 /// application.
 void LogQtMessages();
 
+/// Sizes a view as the game's window, and sets it up with the stage on which panels are put.
+/// Throws `FileError` when that cannot be made.
+void SetStage(QQuickView& view, const Path& assetsFolder);
+
 /// The window: draws a director's screen, each panel from its own QML file, loaded when the panel
 /// is first shown or, for those of the home screen's bar, in a lull before that.
 class GameWindow {

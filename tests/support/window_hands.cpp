@@ -73,11 +73,11 @@ class WindowHands : public Hands {
     Draw();
   }
 
-  void Tap(ui::Widget& widget) override { Click(Locate(widget, "QQuickAbstractButton")); }
+  void Tap(ui::Widget& widget) override { Click(LocateButton(widget)); }
 
   void Press(ui::Widget& widget, bool down) override {
     if (down) {
-      held = BringIntoView(Locate(widget, "QQuickAbstractButton"));
+      held = BringIntoView(LocateButton(widget));
       QTest::mousePress(&view, Qt::LeftButton, {}, held);
     } else {
       // Off the edge, so that letting go is no tap.
@@ -226,6 +226,14 @@ class WindowHands : public Hands {
     }
     throw PlayError(PathOf(widget) + " has no control in the window");
   }
+  /// Most buttons are made from the templates' button; the title's, from a mouse area.
+  QQuickItem& LocateButton(const ui::Widget& widget) {
+    QQuickItem& item = Locate(widget, "QQuickItem");
+    return IsButton(item) ? item : Locate(widget, "QQuickAbstractButton");
+  }
+  static bool IsButton(const QQuickItem& item) {
+    return item.inherits("QQuickAbstractButton") || item.inherits("QQuickMouseArea");
+  }
 
   QPoint BringIntoView(QQuickItem& item, double across = 0.5) {
     const QPointF spot(item.width() * across, item.height() / 2);
@@ -244,8 +252,7 @@ class WindowHands : public Hands {
   void Click(QQuickItem& item, double across = 0.5) {
     const QPoint point = BringIntoView(item, across);
     QTest::mousePress(&view, Qt::LeftButton, {}, point);
-    const bool covered =
-        item.inherits("QQuickAbstractButton") && !item.property("pressed").toBool();
+    const bool covered = IsButton(item) && !item.property("pressed").toBool();
     QTest::mouseRelease(&view, Qt::LeftButton, {}, point);
     Deliver();
     if (covered) throw PlayError("something lies over the control");

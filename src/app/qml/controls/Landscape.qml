@@ -19,8 +19,16 @@ Rectangle {
         anchors.fill: parent
     }
     Drawing {
+        readonly property url picture: Theme.art + "scenery/" + landscape.ridges + ".svg"
+
         anchors.fill: parent
         fillMode: Image.Stretch
-        source: Theme.art + "scenery/" + landscape.ridges + ".svg"
+        // Read once its size is whole: each size that the layout passes through on the way would
+        // be drawn anew, and only the last is seen.
+        function read() { if (sourceSize.width > 0 && sourceSize.height > 0) source = picture; }
+
+        onSourceSizeChanged: read()
+        onPictureChanged: read()
+        Component.onCompleted: read()
     }
 }

@@ -43,9 +43,9 @@ PanelView {
         anchors.bottomMargin: 96
         spacing: Theme.inset
 
-        ButtonView { widget: title.panel.start; width: 240; main: true }
-        ButtonView { widget: title.panel.load; width: 240 }
-        ButtonView { widget: title.panel.quit; width: 240 }
+        TitleButton { widget: title.panel.start; width: 240; main: true }
+        TitleButton { widget: title.panel.load; width: 240 }
+        TitleButton { widget: title.panel.quit; width: 240 }
     }
     LabelView {
         id: tip
