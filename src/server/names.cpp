@@ -340,17 +340,24 @@ bool IsShownNameTaken(Database& database, const NameKeys& keys, const std::strin
   return IsKeyTaken(database, "name", keys, account);
 }
 
-/// Keys the names that `column` holds in its two key columns, the oldest account first, where no
-/// older account has either key nor is it one of `reserved`.
+/// Keys the names that `column` holds in its two key columns, the oldest account first, each key
+/// that no older account has and that is not one of `reserved`. So a name that reads as an older
+/// one's keeps the key that the other has not: the one that it held by the rule before, where
+/// only the way it looks now reads as the other.
 void KeyStored(Database& database, std::string_view column, std::set<std::string> reserved) {
   std::set<std::string> taken = std::move(reserved);
   for (const Cells& account : database.Select(
            2, fmt::format("SELECT id, {0} FROM accounts WHERE {0} <> '' ORDER BY id", column))) {
     const NameKeys keys = KeysOf(*account[1]);
-    if (!keys.folded || taken.contains(*keys.folded) || taken.contains(*keys.looks)) continue;
-    taken.insert({*keys.folded, *keys.looks});
+    const auto free = [&](const Cell& key) { return key && !taken.contains(*key) ? key : Cell(); };
+    const Cell folded = free(keys.folded);
+    const Cell looks = free(keys.looks);
+    if (!folded && !looks) continue;
+    for (const Cell& key : {folded, looks}) {
+      if (key) taken.insert(*key);
+    }
     database.Run(fmt::format("UPDATE accounts SET {0}_key = ?, {0}_look = ? WHERE id = ?", column),
-                 {keys.folded, keys.looks, account[0]});
+                 {folded, looks, account[0]});
   }
 }
 

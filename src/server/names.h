@@ -59,7 +59,8 @@ Cell InsertAccount(Database& database, const wire::Row& user);
 void KeyStoredNames(Database& database);
 
 /// Keys every stored shown name and account name again, as the rule for keys changed: the oldest
-/// account keeps a name that now reads as another's, and the other keeps it without a key.
+/// account keeps a name that now reads as another's, and the other keeps it with only the keys
+/// that no older account has.
 void RekeyStoredNames(Database& database);
 
 }  // namespace vantrell::server

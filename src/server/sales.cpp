@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "server/record_changes.h"
 #include "server/tables.h"
 
 namespace vantrell::server {
@@ -68,9 +69,11 @@ void PaySeller(Database& database, const Caller& buyer, const Cell& listing,
 }
 
 void CheckPrice(const wire::Row& change, const std::string& num) {
-  if (std::ranges::empty(change)) return;
-  if (std::ranges::size(change) != 2 || change.Get<int>("wulin") != -ParseInt(num).value_or(0) ||
-      change.Get<int>("trade") != -1) {
+  // The device's day, which renews the record, moves no coins.
+  const wire::Row amounts = Amounts(change);
+  if (std::ranges::empty(amounts)) return;
+  if (std::ranges::size(amounts) != 2 || amounts.Get<int>("wulin") != -ParseInt(num).value_or(0) ||
+      amounts.Get<int>("trade") != -1) {
     Forbid("that is not what the listing asks");
   }
 }

@@ -377,7 +377,9 @@ TEST_F(ServerNamesTest, NamesThatNowLookAsOneKeepTheirOldestOwnerOnceTheDatabase
   EXPECT_EQ(Try(second, "login", Credentials("BiII", HttpLine::kPassword)), 0);
   EXPECT_EQ(Try(first, "login", Credentials("Bill", HttpLine::kPassword)), 0);
   EXPECT_EQ(SignUp("bill"), 202);
-  EXPECT_EQ(SignUp("biii"), 0);  // the younger's key was the other's, and went with it
+  // What the rule before held for the younger, it still holds, where the older has not that key.
+  EXPECT_EQ(SignUp("biii"), 202);
+  EXPECT_EQ(Rename(first, annId, "\u0432\u043E\u0432"), 409);
   EXPECT_EQ(Rename(second, bobId, "Bob Lee"), 0);
   EXPECT_EQ(Rename(second, bobId, "\u0412\u041E\u0412"), 409);
   EXPECT_EQ(Rename(first, annId, "bob"), 0);

@@ -164,9 +164,10 @@ TEST_F(ServerTradesTest, ACountPastTheLargestIsRefusedWithACodeOfItsOwn) {
 // A purchase takes what the listing asks, and one trade: a device cannot pay less, and its seller
 // still be paid in full.
 TEST_F(ServerTradesTest, APurchaseTakesExactlyTheListingsPriceAndOneTrade) {
-  Create(bob, "GameTable", {{"wulin", "100"}, {"trade", "5"}});
+  Create(bob, "GameTable", {{"wulin", "100"}, {"trade", "5"}, {"dateTime", "01/01/2026"}});
   const std::string listing = Create(ann, "TradeTable", kListing);  // for 30
   const Row kWrong[] = {
+      {{"wulin", -29}, {"trade", -1}, {"renew", "01/01/2026"}},
       {{"wulin", 0}, {"trade", -1}},
       {{"wulin", -29}, {"trade", -1}},
       {{"wulin", -31}, {"trade", -1}},
@@ -185,8 +186,10 @@ TEST_F(ServerTradesTest, APurchaseTakesExactlyTheListingsPriceAndOneTrade) {
   EXPECT_EQ(Count("purchases"), 0);
   EXPECT_THAT(Inbox(ann), IsEmpty());
 
-  bob.Call("delete",
-           {.table = "TradeTable", .id = listing, .change = {{"wulin", -30}, {"trade", -1}}});
+  // With the device's day, as the game sends each trade's change.
+  bob.Call("delete", {.table = "TradeTable",
+                      .id = listing,
+                      .change = {{"wulin", -30}, {"trade", -1}, {"renew", "01/01/2026"}}});
   const Row record = bob.Call("query", {.table = "GameTable"}).at(0);
   EXPECT_EQ(record.Text("wulin"), "70");
   EXPECT_EQ(record.Text("trade"), "4");
