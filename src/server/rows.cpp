@@ -295,7 +295,7 @@ wire::Rows Delete(Database& database, const std::string& token, const wire::Requ
     // The purchase pays its seller at once, whatever the buyer does after. The buyer's own mail
     // is then answered with this one.
     const std::string num(Trim(gone[0][2].value_or("")));
-    CheckPrice(Amounts(request.change), num);
+    CheckPrice(request.change, num);
     PaySeller(database, caller, gone[0][0], *gone[0][1], num);
     // The buyer's price and trade, with the purchase.
     ChangeRecord(database, caller, request.change);

@@ -16,8 +16,8 @@ namespace vantrell::server {
 void PaySeller(Database& database, const Caller& buyer, const Cell& listing,
                const std::string& seller, const std::string& num);
 
-/// A purchase's amounts, where it has any, take exactly the listing's price, `num` as the listing
-/// holds it, and one trade: a buyer who paid less would still have its seller paid in full.
+/// A purchase's change, where it moves anything, takes exactly the listing's price, `num` as the
+/// listing holds it, and one trade: a buyer who paid less would still have its seller paid in full.
 void CheckPrice(const wire::Row& change, const std::string& num);
 
 /// A player's mail is only ever the pay of a purchase of theirs: to its seller, for its price. A
