@@ -37,7 +37,14 @@ QString NameOf(const Path& folder) {
 
 }  // namespace
 
-FrontDoor::FrontDoor(const Path& folder, QWindow& window) : window(&window) {
+FrontDoor::FrontDoor(const Path& folder, QQuickWindow& window) : window(&window) {
+  // Not before the first frame, which would wait for it: a second start knocks for a while.
+  QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &server, [this, folder] { Open(folder); },
+      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void FrontDoor::Open(const Path& folder) {
   const QString name = NameOf(folder);
   if (name.isEmpty()) {
     LogInfo(
