@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "app/folder_lock.h"
+#include "app/front_door.h"
 #include "app/game_window.h"
 #include "app/qt_network.h"
 
@@ -13,6 +15,9 @@ int main(int argc, char** argv) {
   using namespace vantrell;
 
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // As the game takes its folder, and opens its door, before its first frame.
+  const FolderLock lock(arguments.at(0));
+  if (!lock.Refusal().empty()) return 1;
   Platform platform({.dataFolder = arguments.at(0)});
   const QGuiApplication application(argc, argv);
   platform.network = std::make_unique<QtNetwork>(platform);
@@ -43,5 +48,6 @@ int main(int argc, char** argv) {
   QObject::connect(&window.View(), &QQuickWindow::frameSwapped, &application, drawn,
                    Qt::QueuedConnection);
   window.Run();
+  const FrontDoor door(arguments.at(0), window.View());
   return QGuiApplication::exec();
 }

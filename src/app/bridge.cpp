@@ -1,5 +1,6 @@
 #include "app/bridge.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 #include "app/widget_adapter.h"
@@ -22,7 +23,16 @@ QJSValue Bridge::Adapt(ui::Widget& widget) {
 }
 
 const ui::PictureBook& Bridge::Pictures() {
-  if (!pictures) pictures.emplace(artFolder);
+  if (pictures) return *pictures;
+  try {
+    pictures.emplace(artFolder);
+  } catch (const FileError& error) {
+    // Thrown on through Qt's event loop, it would leave Qt half unwound; so the game ends when
+    // the loop next runs, having drawn nothing more than the unknown picture.
+    LogError("{}", error.what());
+    QCoreApplication::exit(1);
+    pictures.emplace(artFolder, ui::PictureBook::Unread{});
+  }
   return *pictures;
 }
 

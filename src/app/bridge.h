@@ -26,8 +26,8 @@ class Bridge {
 
   /// A new adapter for a widget and its children. It belongs to QML's garbage collector.
   QJSValue Adapt(ui::Widget& widget);
-  /// Read when first asked for, since the title shows none. Throws `FileError` when the art
-  /// cannot be read.
+  /// Read when first asked for, since the title shows none. Where the art cannot be read, it says
+  /// why in the log and ends the application with 1.
   const ui::PictureBook& Pictures();
 
   void Handle(const std::function<void(ui::Screen&)>& input);

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 
 #include "platform/log.h"
@@ -19,21 +20,38 @@ constexpr char kOpened[] = "opened\n";
 constexpr int kMillisecondsToAnswer = 2000;
 constexpr int kMillisecondsBetweenKnocks = 50;
 
-/// One name for each folder, however it was written on the command line. A hash keeps it short
-/// enough for a socket's path.
+/// One name for each folder, however it was written on the command line, in the folder that this
+/// user alone may write: in the shared temporary folder, anyone could take the name first and
+/// answer the knock, and a second start would then show nothing. Empty where there is no such
+/// folder. A hash keeps it short enough for a socket's path.
 QString NameOf(const Path& folder) {
+  const QString own = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (own.isEmpty()) return {};
   std::error_code unresolved;
   Path resolved = std::filesystem::weakly_canonical(folder, unresolved);
   if (unresolved) resolved = folder.lexically_normal();
   const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(resolved.string()),
                                                    QCryptographicHash::Sha256);
-  return "vantrell-" + QString::fromLatin1(hash.left(16).toHex());
+  return own + "/vantrell-" + QString::fromLatin1(hash.left(16).toHex());
 }
 
 }  // namespace
 
-FrontDoor::FrontDoor(const Path& folder, QWindow& window) : window(&window) {
+FrontDoor::FrontDoor(const Path& folder, QQuickWindow& window) : window(&window) {
+  // Not before the first frame, which would wait for it: a second start knocks for a while.
+  QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &server, [this, folder] { Open(folder); },
+      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void FrontDoor::Open(const Path& folder) {
   const QString name = NameOf(folder);
+  if (name.isEmpty()) {
+    LogInfo(
+        "another start on this folder cannot reach this game: there is no folder of this "
+        "user's own for its door");
+    return;
+  }
   // This game holds the folder, so one of this name that is left is a game's that has ended.
   QLocalServer::removeServer(name);
   server.setSocketOptions(QLocalServer::UserAccessOption);
@@ -44,6 +62,7 @@ FrontDoor::FrontDoor(const Path& folder, QWindow& window) : window(&window) {
   }
   QObject::connect(&server, &QLocalServer::newConnection, [this] {
     while (QLocalSocket* caller = server.nextPendingConnection()) {
+      caller->setReadBufferSize(sizeof kKnock - 1);  // nothing is taken beyond the knock
       QObject::connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
       QObject::connect(caller, &QLocalSocket::readyRead, caller,
                        [this, caller] { Answer(*caller); });
@@ -69,10 +88,11 @@ bool FrontDoor::Knock(const Path& folder) {
   QElapsedTimer waited;
   waited.start();
   const auto left = [&] { return std::max<int>(kMillisecondsToAnswer - waited.elapsed(), 0); };
+  const QString name = NameOf(folder);
+  if (name.isEmpty()) return false;
   QLocalSocket door;
   // A game that has only just taken the folder opens its door a moment later.
-  for (door.connectToServer(NameOf(folder)); !door.waitForConnected(left());
-       door.connectToServer(NameOf(folder))) {
+  for (door.connectToServer(name); !door.waitForConnected(left()); door.connectToServer(name)) {
     if (left() == 0) return false;
     QThread::msleep(kMillisecondsBetweenKnocks);
   }

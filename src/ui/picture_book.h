@@ -20,6 +20,9 @@ class PictureBook {
  public:
   /// Throws `FileError`.
   explicit PictureBook(Path artFolder);
+  /// One that has read nothing: every resource has the unknown silhouette.
+  struct Unread {};
+  PictureBook(Path artFolder, Unread) : folder(std::move(artFolder)) {}
 
   Drawing Find(const std::string& resource) const;
 

@@ -4,8 +4,13 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QQuickItem>
+#include <QThread>
 
 #include <thread>
 
@@ -142,6 +147,31 @@ TEST_F(FolderLockTest, WhereTheGameThatHasTheFolderCannotBeReachedASecondStartSa
   EXPECT_THAT(ReadFile(logs.path / "second"),
               HasSubstr(fmt::format("another game (process {}) is using", getpid())));
   EXPECT_EQ(Files(), before) << "the second game wrote in the folder";
+}
+
+TEST_F(FolderLockTest, ASocketThatAnotherUserPutsInTheSharedTemporaryFolderAnswersNoKnock) {
+  StartOffscreenQt();
+  // Anyone can work out the name of a folder's door and take it first where all may write.
+  const QByteArray hash = QCryptographicHash::hash(
+      QByteArray::fromStdString(std::filesystem::weakly_canonical(data.path).string()),
+      QCryptographicHash::Sha256);
+  const QString taken =
+      QDir::tempPath() + "/vantrell-" + QString::fromLatin1(hash.left(16).toHex());
+  std::unique_ptr<QThread> squatter(QThread::create([&] {
+    QLocalServer server;
+    server.setSocketOptions(QLocalServer::WorldAccessOption);
+    ASSERT_TRUE(server.listen(taken)) << server.errorString().toStdString();
+    if (!server.waitForNewConnection(3000)) return;
+    QLocalSocket* caller = server.nextPendingConnection();
+    caller->write("opened\n");
+    caller->waitForBytesWritten(1000);
+    caller->waitForDisconnected(3000);
+  }));
+  squatter->start();
+  std::this_thread::sleep_for(100ms);  // while it starts listening
+
+  EXPECT_FALSE(FrontDoor::Knock(data.path)) << "the second start would show nothing";
+  squatter->wait();
 }
 
 /// The texts that a window shows, in the order of its items.
