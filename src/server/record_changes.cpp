@@ -93,9 +93,14 @@ void CheckChange(std::string_view operation, const Table& table, const wire::Row
   }
 }
 
+void RenewFor(Database& database, const Caller& caller, const wire::Row& change) {
+  const std::string day = change.Text(kRenewal);
+  if (day.empty() || caller.banned) return;
+  database.Transaction([&] { Renew(database, caller, day); });
+}
+
 void ChangeRecord(Database& database, const Caller& caller, const wire::Row& change) {
   if (std::ranges::empty(change)) return;
-  if (const std::string day = change.Text(kRenewal); !day.empty()) Renew(database, caller, day);
   Clauses sets;
   Clauses where;
   Clauses below;   // a sum that would be below nothing

@@ -1080,7 +1080,25 @@ TEST_F(CustodyTest, TheDayRenewsTheRecordOnceAndADeviceSignedInOverMidnightTrade
     (*device)->platform.clock.Set(MakeDateTime(2026, 3, 6, 0, 5));
   }
   ann->Wait(1);
-  Offer(*ann, Find());
+  // The first call of the day is refused, for the fee that another device has spent meanwhile:
+  // it renews all the same, and is told as the fee, not as yesterday's trades.
+  const Equip piece = Find();
+  OpenFromMenu(*ann, "拍卖行");
+  ann->Tap("出售装备");
+  ann->Tap(piece.Name);
+  ann->Type("price", std::to_string(kPrice));
+  server::Database(server.database).Run("UPDATE records SET wulin = '0' WHERE username = 'ann'");
+  TapAndWait(*ann, "上架");
+  EXPECT_THAT(ann->Screen(), AllOf(Shows(fmt::format("手续费不足，需要{}点手续费！", kFee)),
+                                   Not(Shows("已达到今日的交易上限！"))));
+  EXPECT_EQ(ann->Game().account.Trades(), 20);
+  server::Database(server.database)
+      .Run("UPDATE records SET wulin = ? WHERE username = 'ann'", {std::to_string(kPurse)});
+  for (const char* panel : {"取消", "close", "close"}) {
+    if (ann->CanTap(panel)) ann->Tap(panel);
+  }
+  ann->Wait(3);  // for the toasts to go
+  Offer(*ann, piece);
   EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
   GameTable stored = StoredRecordOf(*ann);
   EXPECT_THAT((std::array{stored.dateTime, stored.trade, stored.sell, stored.energy}),
