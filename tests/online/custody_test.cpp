@@ -39,6 +39,14 @@ void Offer(Player& seller, const Equip& piece) {
   TapAndWait(seller, "上架");
 }
 
+/// Opens the price dialog of a listing of the piece, at the price of the others.
+void ChooseListing(Player& seller, const Equip& piece) {
+  OpenFromMenu(seller, "拍卖行");
+  seller.Tap("出售装备");
+  seller.Tap(piece.Name);
+  seller.Type("price", std::to_string(kPrice));
+}
+
 void Buy(Player& buyer, const Equip& piece) {
   OpenFromMenu(buyer, "拍卖行");
   if (!buyer.CanTap("buy", piece.Name)) return;
@@ -136,10 +144,7 @@ class CustodyTest : public ::testing::Test {
 
   /// ann lists the piece from the market's own dialog, and the network goes as she taps.
   void OfferOffline(const Equip& piece) {
-    OpenFromMenu(*ann, "拍卖行");
-    ann->Tap("出售装备");
-    ann->Tap(piece.Name);
-    ann->Type("price", std::to_string(kPrice));
+    ChooseListing(*ann, piece);
     ann.network->connected = false;
     TapAndWait(*ann, "上架");
   }
@@ -993,6 +998,10 @@ TEST_F(CustodyTest, EveryDeviceShowsTheRecordAfterARaceAndOnOpening) {
   WaitTogether(ann, second);
   coins += 37;
   EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins);
+  for (Device* device : {&ann, &second}) {
+    (*device)->WaitForAnswers();
+    EXPECT_EQ((*device)->Game().account.Coins(), coins) << "once the mail is answered";
+  }
   for (Device* device : {&ann, &second}) (*device)->Tap("close");
   expectCoins(coins, "after the mail");
 
@@ -1022,12 +1031,7 @@ TEST_F(CustodyTest, ARefusalForWhatAnotherDeviceSpentIsToldInTheGamesOwnWords) {
     OpenFromMenu(*ann, "拍卖行");
     ann->Tap("buy", listed.Name);
   };
-  const auto chooseListing = [&] {
-    OpenFromMenu(*ann, "拍卖行");
-    ann->Tap("出售装备");
-    ann->Tap(piece.Name);
-    ann->Type("price", std::to_string(kPrice));
-  };
+  const auto chooseListing = [&] { ChooseListing(*ann, piece); };
   struct Refusal {
     const char* name;
     std::function<void()> choose;  // opens the trade's dialog, which reads the record
@@ -1083,10 +1087,7 @@ TEST_F(CustodyTest, TheDayRenewsTheRecordOnceAndADeviceSignedInOverMidnightTrade
   // The first call of the day is refused, for the fee that another device has spent meanwhile:
   // it renews all the same, and is told as the fee, not as yesterday's trades.
   const Equip piece = Find();
-  OpenFromMenu(*ann, "拍卖行");
-  ann->Tap("出售装备");
-  ann->Tap(piece.Name);
-  ann->Type("price", std::to_string(kPrice));
+  ChooseListing(*ann, piece);
   server::Database(server.database).Run("UPDATE records SET wulin = '0' WHERE username = 'ann'");
   TapAndWait(*ann, "上架");
   EXPECT_THAT(ann->Screen(), AllOf(Shows(fmt::format("手续费不足，需要{}点手续费！", kFee)),
