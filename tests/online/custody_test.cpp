@@ -1084,6 +1084,9 @@ TEST_F(CustodyTest, TheDayRenewsTheRecordOnceAndADeviceSignedInOverMidnightTrade
     (*device)->platform.clock.Set(MakeDateTime(2026, 3, 6, 0, 5));
   }
   ann->Wait(1);
+  ASSERT_EQ(ann->GameCore().saveData.SaveNum.at(kEnergy), 200);
+  // Nothing of the game lowers it: lowered here, it shows whether the day renews it again.
+  ann->GameCore().saveData.SaveNum.at(kEnergy) = 7;
   // The first call of the day is refused, for the fee that another device has spent meanwhile:
   // it renews all the same, and is told as the fee, not as yesterday's trades.
   const Equip piece = Find();
@@ -1113,9 +1116,8 @@ TEST_F(CustodyTest, TheDayRenewsTheRecordOnceAndADeviceSignedInOverMidnightTrade
   EXPECT_EQ(second->Game().account.Trades(), 19);
   EXPECT_EQ(second->Game().account.Energy(), 297);
   second->Tap("close");
-  for (Device* device : {&ann, &second}) {
-    EXPECT_EQ((*device)->GameCore().saveData.SaveNum.at(kEnergy), 200) << "each device's own";
-  }
+  EXPECT_EQ(ann->GameCore().saveData.SaveNum.at(kEnergy), 7) << "renewed once on this day";
+  EXPECT_EQ(second->GameCore().saveData.SaveNum.at(kEnergy), 200) << "each device's own";
 
   // A device that signs in on this day renews nothing.
   Device third{server, 4, "ann"};
