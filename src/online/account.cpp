@@ -109,8 +109,8 @@ void Account::ReadBack(RecordChange change, std::function<void()> read, bool mad
 }
 
 // A read of the whole record, in its turn after the changes under way. A record that the
-// backend has not renewed on this day yet is renewed here by the tick, and there by the next
-// change, so that a read stores nothing.
+// backend has not renewed on this day yet is renewed here, and there by the next change, so that
+// a read stores nothing.
 void Account::ReadRecord(std::function<void()> read) {
   Queue({{}, "", false, false, true, "", [read = std::move(read)](const CloudError&) { read(); }});
 }
@@ -201,8 +201,12 @@ void Account::ChangeDone(const CloudError& outcome, const GameTable* record) {
     if (done.isWhole || !done.change.score.empty()) userother.score = record->score;
     if (!userother.score) userother.score.emplace();
     if (done.isWhole) {
+      const bool renewed = !IsRenewalDue();
       userother.sell = record->sell;
       userother.dateTime = record->dateTime;
+      // This device has renewed on this day, and the backend renews with its next change: the
+      // record is shown so meanwhile, and the save's counter is not renewed again.
+      if (renewed && IsRenewalDue()) GrantAllowances(userother, core.platform.clock.Now());
     }
   }
   if (!changes.empty()) SendChange();

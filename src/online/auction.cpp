@@ -202,9 +202,6 @@ void Auction::DefineListings() {
     // It comes back with its tag, for a dialog still open on it.
     const auto tag = chosen.extract(entry.Text("key"));
     if (!piece) return;
-    // An earlier game's entry, which noted nothing, may not have taken its piece.
-    const bool held = tag ? FindTagged(core.saveData, tag.mapped()) >= 0 : FindPiece(*piece) >= 0;
-    if (!MovesRecord(entry) && held) return;
     core.saveData.Equip.push_back(*piece);
     if (tag) core.saveData.Equip.back().tag = tag.mapped();
     RefreshSellList();

@@ -26,8 +26,9 @@ struct TradeSteps {
   /// Takes out of the hero's save what the trade gives away, before its request goes out, and
   /// says whether it took anything. The journal writes the slot with it, once.
   std::function<bool(const wire::Row& entry)> takeAside;
-  /// Puts back what `takeAside` took, for a request that the backend refused. For a trade kept
-  /// by an earlier game, it may have taken nothing.
+  /// Puts back what `takeAside` took, for a request that the backend refused: what the entry
+  /// notes as out of the slot, which for a trade kept by an earlier game left it at that game's
+  /// sending or at this one's reading.
   std::function<void(const wire::Row& entry)> putBack = [](const wire::Row&) {};
   /// What the trade may take from the record: held aside from its keeping until it is forgotten,
   /// whichever hero keeps it.

@@ -53,12 +53,23 @@ void Renew(Database& database, const Caller& caller, const std::string& day) {
   const auto sortable = [](std::string_view date) {
     return fmt::format("substr({0}, 7, 4) || substr({0}, 1, 2) || substr({0}, 4, 2)", date);
   };
-  database.Run(
-      fmt::format("UPDATE records SET \"dateTime\" = ?, trade = ?, sell = ?, energy = ?, "
-                  "\"updatedAt\" = ? WHERE username = ? AND (CASE WHEN coalesce(\"dateTime\", '') "
-                  "LIKE '__/__/____%' THEN {} ELSE '' END) < {}",
-                  sortable("\"dateTime\""), sortable("?")),
-      {day, kDailyTrades, kDailyTrades, kDailyEnergy, Timestamp(), caller.name, day, day, day});
+  const std::string older = fmt::format(
+      "username = ? AND (CASE WHEN coalesce(\"dateTime\", '') LIKE '__/__/____%' "
+      "THEN {} ELSE '' END) < {}",
+      sortable("\"dateTime\""), sortable("?"));
+  const Cells record = {caller.name, day, day, day};
+  // Most changes of a day come after its renewal, which a read tells without taking a writer's
+  // turn.
+  if (!database.Find("SELECT id FROM records WHERE " + older, record)) return;
+  Cells values = {day, kDailyTrades, kDailyTrades, kDailyEnergy, Timestamp()};
+  values.insert(values.end(), record.begin(), record.end());
+  database.Transaction([&] {
+    database.Run(
+        "UPDATE records SET \"dateTime\" = ?, trade = ?, sell = ?, energy = ?, "
+        "\"updatedAt\" = ? WHERE " +
+            older,
+        values);
+  });
 }
 
 }  // namespace
@@ -93,9 +104,13 @@ void CheckChange(std::string_view operation, const Table& table, const wire::Row
   }
 }
 
+void RenewFor(Database& database, const Caller& caller, const wire::Row& change) {
+  const std::string day = change.Text(kRenewal);
+  if (!day.empty() && !caller.banned) Renew(database, caller, day);
+}
+
 void ChangeRecord(Database& database, const Caller& caller, const wire::Row& change) {
   if (std::ranges::empty(change)) return;
-  if (const std::string day = change.Text(kRenewal); !day.empty()) Renew(database, caller, day);
   Clauses sets;
   Clauses where;
   Clauses below;   // a sum that would be below nothing

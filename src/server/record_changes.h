@@ -22,10 +22,14 @@ inline constexpr std::string_view kRenewal = "renew";
 /// The change without its renewal: what it adds.
 wire::Row Amounts(const wire::Row& change);
 
+/// Renews the caller's record first, where the change names a day later than the record's, in a
+/// transaction of its own: the device has called on that day, whatever becomes of its request,
+/// and a refused one learns from the record why.
+void RenewFor(Database& database, const Caller& caller, const wire::Row& change);
+
 /// Adds the change to the caller's record. Each count is added in the statement that reads it, so
 /// that the changes of two devices at once both count. A change that would take a count below
-/// nothing, or beyond the largest, is refused, and so with it is all that its request did. A
-/// renewal comes first.
+/// nothing, or beyond the largest, is refused, and so with it is all that its request did.
 void ChangeRecord(Database& database, const Caller& caller, const wire::Row& change);
 
 }  // namespace vantrell::server

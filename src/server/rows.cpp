@@ -169,6 +169,7 @@ wire::Rows Create(Database& database, const std::string& token, const wire::Requ
   CheckNew(table, row);
   CheckKey(request.key);
   CheckChange("create", table, request.change);
+  RenewFor(database, caller, request.change);
   // The market shares itself between the addresses that listed.
   if (table.name == "TradeTable") row.Put("address", peer);
   if (table.name == "EmailTable" && row.Text("isnew") != "1")
@@ -191,6 +192,7 @@ wire::Rows Update(Database& database, const std::string& token, const wire::Requ
   Check(table, request.row);
   CheckKey(request.key);
   CheckChange("update", table, request.change);
+  RenewFor(database, caller, request.change);
   const std::string digest = Digest("update", request);
   const bool mail = table.name == "EmailTable";
   if (table.name == "GameTable" && !std::ranges::empty(request.change)) {
@@ -281,6 +283,7 @@ wire::Rows Delete(Database& database, const std::string& token, const wire::Requ
   const Clauses where = RowWithId(table, table.remove, caller, request.id);
   CheckKey(request.key);
   CheckChange("delete", table, request.change);
+  RenewFor(database, caller, request.change);
   // Deleting a listing buys it; the purchase is kept for the mail that pays its seller.
   const bool sale = table.name == "TradeTable";
   const std::string sql = fmt::format("DELETE FROM {} {} RETURNING id{}", table.stored,

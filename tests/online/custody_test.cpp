@@ -39,6 +39,14 @@ void Offer(Player& seller, const Equip& piece) {
   TapAndWait(seller, "上架");
 }
 
+/// Opens the price dialog of a listing of the piece, at the price of the others.
+void ChooseListing(Player& seller, const Equip& piece) {
+  OpenFromMenu(seller, "拍卖行");
+  seller.Tap("出售装备");
+  seller.Tap(piece.Name);
+  seller.Type("price", std::to_string(kPrice));
+}
+
 void Buy(Player& buyer, const Equip& piece) {
   OpenFromMenu(buyer, "拍卖行");
   if (!buyer.CanTap("buy", piece.Name)) return;
@@ -136,10 +144,7 @@ class CustodyTest : public ::testing::Test {
 
   /// ann lists the piece from the market's own dialog, and the network goes as she taps.
   void OfferOffline(const Equip& piece) {
-    OpenFromMenu(*ann, "拍卖行");
-    ann->Tap("出售装备");
-    ann->Tap(piece.Name);
-    ann->Type("price", std::to_string(kPrice));
+    ChooseListing(*ann, piece);
     ann.network->connected = false;
     TapAndWait(*ann, "上架");
   }
@@ -993,6 +998,10 @@ TEST_F(CustodyTest, EveryDeviceShowsTheRecordAfterARaceAndOnOpening) {
   WaitTogether(ann, second);
   coins += 37;
   EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins);
+  for (Device* device : {&ann, &second}) {
+    (*device)->WaitForAnswers();
+    EXPECT_EQ((*device)->Game().account.Coins(), coins) << "once the mail is answered";
+  }
   for (Device* device : {&ann, &second}) (*device)->Tap("close");
   expectCoins(coins, "after the mail");
 
@@ -1022,12 +1031,7 @@ TEST_F(CustodyTest, ARefusalForWhatAnotherDeviceSpentIsToldInTheGamesOwnWords) {
     OpenFromMenu(*ann, "拍卖行");
     ann->Tap("buy", listed.Name);
   };
-  const auto chooseListing = [&] {
-    OpenFromMenu(*ann, "拍卖行");
-    ann->Tap("出售装备");
-    ann->Tap(piece.Name);
-    ann->Type("price", std::to_string(kPrice));
-  };
+  const auto chooseListing = [&] { ChooseListing(*ann, piece); };
   struct Refusal {
     const char* name;
     std::function<void()> choose;  // opens the trade's dialog, which reads the record
@@ -1080,7 +1084,25 @@ TEST_F(CustodyTest, TheDayRenewsTheRecordOnceAndADeviceSignedInOverMidnightTrade
     (*device)->platform.clock.Set(MakeDateTime(2026, 3, 6, 0, 5));
   }
   ann->Wait(1);
-  Offer(*ann, Find());
+  ASSERT_EQ(ann->GameCore().saveData.SaveNum.at(kEnergy), 200);
+  // Nothing of the game lowers it: lowered here, it shows whether the day renews it again.
+  ann->GameCore().saveData.SaveNum.at(kEnergy) = 7;
+  // The first call of the day is refused, for the fee that another device has spent meanwhile:
+  // it renews all the same, and is told as the fee, not as yesterday's trades.
+  const Equip piece = Find();
+  ChooseListing(*ann, piece);
+  server::Database(server.database).Run("UPDATE records SET wulin = '0' WHERE username = 'ann'");
+  TapAndWait(*ann, "上架");
+  EXPECT_THAT(ann->Screen(), AllOf(Shows(fmt::format("手续费不足，需要{}点手续费！", kFee)),
+                                   Not(Shows("已达到今日的交易上限！"))));
+  EXPECT_EQ(ann->Game().account.Trades(), 20);
+  server::Database(server.database)
+      .Run("UPDATE records SET wulin = ? WHERE username = 'ann'", {std::to_string(kPurse)});
+  for (const char* panel : {"取消", "close", "close"}) {
+    if (ann->CanTap(panel)) ann->Tap(panel);
+  }
+  ann->Wait(3);  // for the toasts to go
+  Offer(*ann, piece);
   EXPECT_THAT(ann->Screen(), Shows("上架成功！"));
   GameTable stored = StoredRecordOf(*ann);
   EXPECT_THAT((std::array{stored.dateTime, stored.trade, stored.sell, stored.energy}),
@@ -1094,9 +1116,8 @@ TEST_F(CustodyTest, TheDayRenewsTheRecordOnceAndADeviceSignedInOverMidnightTrade
   EXPECT_EQ(second->Game().account.Trades(), 19);
   EXPECT_EQ(second->Game().account.Energy(), 297);
   second->Tap("close");
-  for (Device* device : {&ann, &second}) {
-    EXPECT_EQ((*device)->GameCore().saveData.SaveNum.at(kEnergy), 200) << "each device's own";
-  }
+  EXPECT_EQ(ann->GameCore().saveData.SaveNum.at(kEnergy), 7) << "renewed once on this day";
+  EXPECT_EQ(second->GameCore().saveData.SaveNum.at(kEnergy), 200) << "each device's own";
 
   // A device that signs in on this day renews nothing.
   Device third{server, 4, "ann"};

@@ -214,7 +214,8 @@ TEST_F(ServerTradesTest, ChangesOfOneRecordAtTheSameMomentAllCount) {
 }
 
 // The day's allowances come once, with the first change that names a day later than the
-// record's, however many devices send one at the same moment; a day before it renews nothing.
+// record's, however many devices send one at the same moment and whatever becomes of it; a day
+// before it renews nothing.
 TEST_F(ServerTradesTest, ARecordIsRenewedOnceADayWhicheverChangeComesFirst) {
   Create(bob, "GameTable", {{"dateTime", "12/31/2025"}, {"trade", "0"}, {"energy", "0"}});
   std::deque<HttpLine> lines;
@@ -235,11 +236,8 @@ TEST_F(ServerTradesTest, ARecordIsRenewedOnceADayWhicheverChangeComesFirst) {
   };
   expectRecord("01/01/2026", "0", "300");
 
-  // Sent again on the next day, a change is the same request, which renews nothing.
   Request spend = {
       .table = "GameTable", .key = "spend", .change = {{"energy", -3}, {"renew", "01/01/2026"}}};
-  EXPECT_EQ(Try(bob, "update", spend), 0);
-  spend.change = {{"energy", -3}, {"renew", "01/02/2026"}};
   EXPECT_EQ(Try(bob, "update", spend), 0);
   expectRecord("01/01/2026", "0", "297");
   EXPECT_EQ(Try(bob, "update", {.table = "GameTable", .change = {{"renew", "12/30/2025"}}}), 0);
@@ -248,6 +246,19 @@ TEST_F(ServerTradesTest, ARecordIsRenewedOnceADayWhicheverChangeComesFirst) {
     EXPECT_EQ(Try(bob, "update", {.table = "GameTable", .change = {{"renew", day}}}), 400) << day;
   }
   expectRecord("01/01/2026", "0", "297");
+
+  // A change refused for what the record holds renews all the same: the device has called on
+  // that day, and learns from the record why it was refused.
+  EXPECT_EQ(Try(bob, "update",
+                {.table = "GameTable", .change = {{"renew", "01/02/2026"}, {"wulin", -1}}}),
+            402);
+  expectRecord("01/02/2026", "20", "300");
+
+  // Sent again on the next day, a change is the same request, which counts once; the day is the
+  // one that it is sent on.
+  spend.change = {{"energy", -3}, {"renew", "01/03/2026"}};
+  EXPECT_EQ(Try(bob, "update", spend), 0);
+  expectRecord("01/03/2026", "20", "300");
 }
 
 // A create that meets its twin half way waits for it, then finds its fee taken: it is answered
