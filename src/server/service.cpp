@@ -78,10 +78,9 @@ Service::Service(const std::string& database, MailOptions mail, std::string site
                          .mostWaitingEach = {1024, 512, 512},
                          .mostRunningEach = 3}),
       // Each 64 writes that wait together share one sync.
-      writers(
-          database,
-          {.threads = 2, .mostWaiting = 1024, .mostWaitingEach = {512, 512, 512}, .together = 64}),
-      hashers(database, {.threads = 2, .mostWaiting = 256, .mostWaitingEach = {64, 64, 64}}),
+      writers(database,
+              {.threads = 2, .mostWaiting = 1024, .mostWaitingEach = 512, .together = 64}),
+      hashers(database, {.threads = 2, .mostWaiting = 256, .mostWaitingEach = 64}),
       signers(database, {.threads = 1, .mostWaiting = 128, .mostWaitingEach = {64, 64}}),
       resetters(database, {.threads = 1, .mostWaiting = 256, .mostWaitingEach = {32, 16}}),
       // By the network and address that asked, then the mail address.
