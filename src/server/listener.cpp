@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 // Somewhat over the limit still gets a refusal that says so; beyond this, the line is dropped.
 constexpr std::size_t kLargestBody = wire::kLargestUpload + (1 << 20);
 constexpr std::size_t kLargestForm = 4096;
+constexpr std::size_t kAcceptsAtOnce = 64;
 
 IpAddress AddressOf(const asio::ip::address& address) {
   if (address.is_v4()) return IpAddress(address.to_v4().to_bytes());
@@ -154,6 +155,9 @@ void Listen(const ServeOptions& options, restinio::server_settings_t<Traits> set
       .port(endpoint.port())
       .acceptor_post_bind_hook(
           [&](asio::ip::tcp::acceptor& bound) { endpoint = bound.local_endpoint(); })
+      // A busy listener comes round to its acceptor once in each round of its work, so that
+      // many accepts wait at once: new connections then wait for a round, not one round each.
+      .concurrent_accepts_count(kAcceptsAtOnce)
       .ip_blocker(gate)
       .connection_state_listener(gate)
       .socket_options_setter([](auto& socket) {
