@@ -1,88 +1,13 @@
 #include <atomic>
 #include <deque>
-#include <mutex>
-#include <thread>
 
 #include "server_test.h"
+#include "support/flood.h"
 
 namespace vantrell {
 namespace {
 
 using ::testing::Pair;
-
-/// Strangers on many lines, each of which asks again as soon as it is answered. The lines are
-/// shared between a few threads, so that a crowd of them costs little.
-class Flood {
- public:
-  /// The path and body of a request.
-  using Ask = std::function<std::pair<std::string, std::string>()>;
-
-  /// `from` gives each line's address of loopback. Once this returns, every line has asked.
-  Flood(TestServer& server, int lines, const std::function<std::string(int)>& from, Ask ask)
-      : ask(std::move(ask)), slices((lines + kEachThread - 1) / kEachThread) {
-    for (int i = 0; i < lines; ++i) {
-      Send(slices[i / kEachThread].emplace_back(server.Address(), from(i).c_str()));
-    }
-    for (std::deque<HttpLine>& slice : slices) {
-      threads.emplace_back([this, &slice](const std::stop_token& stop) { Run(slice, stop); });
-    }
-  }
-
-  ~Flood() {
-    for (std::jthread& thread : threads) thread.request_stop();
-    threads.clear();
-    if (fault) std::rethrow_exception(fault);
-  }
-
-  /// How many of the answers had this status.
-  int Answered(int status) {
-    const std::lock_guard lock(mutex);
-    return statuses[status];
-  }
-
-  /// Whether a queue was full once, within half a minute.
-  bool Filled() {
-    for (int tries = 0; tries < 3000 && Answered(503) == 0; ++tries)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return Answered(503) > 0;
-  }
-
- private:
-  static constexpr int kEachThread = 10;
-
-  void Send(HttpLine& line) {
-    const auto [path, body] = ask();
-    line.Send(path, body);
-  }
-
-  /// Each line has one request under way at the start of a round, and the last round sends none.
-  void Run(std::deque<HttpLine>& slice, const std::stop_token& stop) {
-    try {
-      bool last = false;
-      while (!last) {
-        last = stop.stop_requested();
-        for (HttpLine& line : slice) {
-          const int status = line.Receive().status;
-          {
-            const std::lock_guard lock(mutex);
-            ++statuses[status];
-          }
-          if (!last) Send(line);
-        }
-      }
-    } catch (...) {
-      const std::lock_guard lock(mutex);
-      fault = std::current_exception();
-    }
-  }
-
-  const Ask ask;
-  std::mutex mutex;
-  std::map<int, int> statuses;
-  std::exception_ptr fault;
-  std::vector<std::deque<HttpLine>> slices;
-  std::vector<std::jthread> threads;  // last, so that they end first
-};
 
 /// Sends each request on a line of its own at once, and counts the answers' statuses.
 std::map<int, int> AllAtOnce(TestServer& server, const std::vector<std::string>& from,
