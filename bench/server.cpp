@@ -44,9 +44,13 @@ struct Loaded {
     for (int i = 0; i < 30; ++i) Expect(line.Ask("/api/create", Post()));
   }
 
+  /// From as many addresses of one network as the server lets each have 250 of them.
   std::deque<HttpLine> Connect(int count) {
     std::deque<HttpLine> lines;
-    for (int i = 0; i < count; ++i) lines.emplace_back(server.Address()).token = line.token;
+    for (int i = 0; i < count; ++i) {
+      const std::string from = fmt::format("127.0.0.{}", 1 + i / 250);
+      lines.emplace_back(server.Address(), from.c_str()).token = line.token;
+    }
     return lines;
   }
 
@@ -160,8 +164,10 @@ void MeasureLeaderboard() {
 /// listings on 64 connections, each asking again as soon as it is answered.
 class MarketFlood {
  public:
+  static constexpr const char* kFrom = "127.0.9.9";  // in a network of its own
+
   explicit MarketFlood(TestServer& server) {
-    HttpLine stranger(server.Address(), "127.0.0.9");
+    HttpLine stranger(server.Address(), kFrom);
     stranger.Join("eve");
     for (int i = 0; i < 500; ++i) {
       stranger.Call(
@@ -170,8 +176,7 @@ class MarketFlood {
            .row = {{"num", "30"},
                    {"content", wire::Texts{"木剑", "武器", "white", "", "1", "5", "2.5"}}}});
     }
-    for (int i = 0; i < 64; ++i)
-      lines.emplace_back(server.Address(), "127.0.0.9").token = stranger.token;
+    for (int i = 0; i < 64; ++i) lines.emplace_back(server.Address(), kFrom).token = stranger.token;
   }
 
   /// Until `stop`. A refusal is kept for `Check`.

@@ -64,10 +64,10 @@ Reply TellTime(Database&, const Call&) {
 
 // Each caller's share of waiting is given for a network, an address in it, and an account there.
 // An address may have as many reads and writes waiting as a game on every one of 500
-// connections, and a network twice that for reads. One caller may keep all but one reader busy,
-// so that another's read finds one free. A network may have all of an address's hourly sign-ups
-// waiting, as a school's class does that signs up together. The slow pools keep no more than a
-// newcomer, in its turn after one of each other network's, waits for before a game stops
+// connections; a network twice an address's, for reads and logins. One caller may keep all but one
+// reader busy, so that another's read finds one free. A network may have all of an address's hourly
+// sign-ups waiting, as a school's class does that signs up together. The slow pools keep no more
+// than a newcomer, in its turn after one of each other network's, waits for before a game stops
 // waiting: of sign-ups and logins, each a hash of about 15 ms, 128 and 256.
 Service::Service(const std::string& database, MailOptions mail, std::string site)
     : mail(std::move(mail)),
@@ -80,7 +80,7 @@ Service::Service(const std::string& database, MailOptions mail, std::string site
       // Each 64 writes that wait together share one sync.
       writers(database,
               {.threads = 2, .mostWaiting = 1024, .mostWaitingEach = 512, .together = 64}),
-      hashers(database, {.threads = 2, .mostWaiting = 256, .mostWaitingEach = 64}),
+      hashers(database, {.threads = 2, .mostWaiting = 256, .mostWaitingEach = {128, 64}}),
       signers(database, {.threads = 1, .mostWaiting = 128, .mostWaitingEach = {64, 64}}),
       resetters(database, {.threads = 1, .mostWaiting = 256, .mostWaitingEach = {32, 16}}),
       // By the network and address that asked, then the mail address.
