@@ -10,6 +10,7 @@
 #include "budget.h"
 #include "server/database.h"
 #include "server/names.h"
+#include "support/flood.h"
 #include "support/http_line.h"
 #include "support/test_server.h"
 
@@ -44,9 +45,13 @@ struct Loaded {
     for (int i = 0; i < 30; ++i) Expect(line.Ask("/api/create", Post()));
   }
 
+  /// From as many addresses of one network as the server lets each have 250 of them.
   std::deque<HttpLine> Connect(int count) {
     std::deque<HttpLine> lines;
-    for (int i = 0; i < count; ++i) lines.emplace_back(server.Address()).token = line.token;
+    for (int i = 0; i < count; ++i) {
+      const std::string from = fmt::format("127.0.0.{}", 1 + i / 250);
+      lines.emplace_back(server.Address(), from.c_str()).token = line.token;
+    }
     return lines;
   }
 
@@ -160,8 +165,10 @@ void MeasureLeaderboard() {
 /// listings on 64 connections, each asking again as soon as it is answered.
 class MarketFlood {
  public:
+  static constexpr const char* kFrom = "127.0.9.9";  // in a network of its own
+
   explicit MarketFlood(TestServer& server) {
-    HttpLine stranger(server.Address(), "127.0.0.9");
+    HttpLine stranger(server.Address(), kFrom);
     stranger.Join("eve");
     for (int i = 0; i < 500; ++i) {
       stranger.Call(
@@ -170,8 +177,7 @@ class MarketFlood {
            .row = {{"num", "30"},
                    {"content", wire::Texts{"木剑", "武器", "white", "", "1", "5", "2.5"}}}});
     }
-    for (int i = 0; i < 64; ++i)
-      lines.emplace_back(server.Address(), "127.0.0.9").token = stranger.token;
+    for (int i = 0; i < 64; ++i) lines.emplace_back(server.Address(), kFrom).token = stranger.token;
   }
 
   /// Until `stop`. A refusal is kept for `Check`.
@@ -238,6 +244,89 @@ void MeasureFairness() {
   Report({"a poll during a burst of 100 logins", "ms", during, alone, 3});
 }
 
+/// Of loopback, the `n`th address, each in a network (an IPv4 /24) of its own.
+std::string OwnNetwork(int first, int n) {
+  return fmt::format("127.{}.{}.1", first + n / 250, n % 250);
+}
+
+/// A player who comes new: a sign-up, on a new connection from a network of its own.
+double SignUpTime(Loaded& loaded) {
+  static int count = 0;
+  const std::string name = fmt::format("player{}", count);
+  HttpLine line(loaded.server.Address(), OwnNetwork(220, count++).c_str());
+  return Milliseconds([&] {
+    Expect(line.Ask("/api/signup",
+                    wire::Write(wire::Request{.row = {{"username", name},
+                                                      {"password", HttpLine::kPassword},
+                                                      {"email", name + "@example.org"}}})));
+  });
+}
+
+/// A chat poll on a new connection, the game's first request on it.
+double FirstRequestTime(Loaded& loaded) {
+  static int count = 0;
+  return Milliseconds([&] {
+    HttpLine line(loaded.server.Address(), OwnNetwork(240, count++).c_str());
+    line.token = loaded.line.token;
+    Expect(line.Ask("/api/query", kPoll));
+  });
+}
+
+/// Strangers' requests, each under a name of its own.
+Flood::Ask Numbered(std::string path, std::function<wire::Row(int)> row) {
+  return [path = std::move(path), row = std::move(row), count = 0]() mutable {
+    return std::pair{path, wire::Write(wire::Request{.row = row(++count)})};
+  };
+}
+
+/// Polls and sign-ups beside floods spread over many networks, each as strangers made it, against
+/// the same alone.
+void MeasureCrowds() {
+  constexpr int kSignUps = 5;
+  constexpr double kPatience = 9000;  // ms that the game waits
+  Loaded loaded;
+  const double poll = loaded.Latency(kPoll);
+  const double first = Median(21, [&] { return FirstRequestTime(loaded); });
+  const double signUp = Median(kSignUps, [&] { return SignUpTime(loaded); });
+  Report({"a sign-up alone", "ms", signUp, kPatience, 1});
+  const auto beside = [&](const std::string& flood) {
+    Report({"a poll beside " + flood, "ms", loaded.Latency(kPoll), poll, 3});
+    Report({"a sign-up beside " + flood, "ms", Median(kSignUps, [&] { return SignUpTime(loaded); }),
+            kPatience, 1});
+  };
+  {
+    const Flood flood(
+        loaded.server, 1400, [](int i) { return OwnNetwork(10, i / 2); },
+        Numbered("/api/signup", [](int n) {
+          const std::string name = fmt::format("s{}", n);
+          return wire::Row{{"username", name},
+                           {"password", HttpLine::kPassword},
+                           {"email", name + "@example.org"}};
+        }));
+    beside("sign-ups from 700 networks x 2");
+  }
+  {
+    const Flood flood(
+        loaded.server, 24 * 16, [](int i) { return OwnNetwork(20, i / 16); },
+        Numbered("/api/reset", [](int n) {
+          return wire::Row{{"email", fmt::format("n{}@example.org", n)}};
+        }));
+    beside("resets from 24 networks x 16");
+  }
+  {
+    const std::string body = wire::Write(wire::Request{.table = "ControllerTable"});
+    const Flood flood(
+        loaded.server, 9 * 480, [](int i) { return OwnNetwork(30, i / 480); },
+        [&] {
+          return std::pair{std::string("/api/query"), body};
+        });
+    const std::string what = "9 networks' 480 connections each";
+    Report({"a first request beside " + what, "ms",
+            Median(101, [&] { return FirstRequestTime(loaded); }), first, 3});
+    beside(what);
+  }
+}
+
 /// `each` listings of each of 1,000 sellers, four to an address, as they might list over weeks.
 void AddListings(Loaded& loaded, int each) {
   const wire::Row listing = {
@@ -288,6 +377,7 @@ const Benchmark kLeaderboard("server leaderboard", MeasureLeaderboard);
 const Benchmark kMarket("server market", MeasureMarket);
 const Benchmark kFairness("server fairness", MeasureFairness);
 const Benchmark kNaming("server names", MeasureNames);
+const Benchmark kCrowds("server crowds", MeasureCrowds);
 
 }  // namespace
 }  // namespace vantrell

@@ -6,6 +6,7 @@
 #include <restinio/tls.hpp>
 
 #include "platform/numbers.h"
+#include "server/connections.h"
 #include "server/peers.h"
 #include "server/service.h"
 
@@ -17,10 +18,49 @@ using namespace std::chrono_literals;
 // Somewhat over the limit still gets a refusal that says so; beyond this, the line is dropped.
 constexpr std::size_t kLargestBody = wire::kLargestUpload + (1 << 20);
 constexpr std::size_t kLargestForm = 4096;
+constexpr std::size_t kAcceptsAtOnce = 64;
 
-using PlainTraits = restinio::default_single_thread_traits_t;
-using TlsTraits =
-    restinio::single_thread_tls_traits_t<restinio::asio_timer_manager_t, restinio::null_logger_t>;
+IpAddress AddressOf(const asio::ip::address& address) {
+  if (address.is_v4()) return IpAddress(address.to_v4().to_bytes());
+  return IpAddress(address.to_v6().to_bytes());
+}
+
+/// Tells `Connections` of each connection as it is accepted, and as it closes.
+class ConnectionGate {
+ public:
+  explicit ConnectionGate(Connections& connections) : connections(connections) {}
+
+  restinio::ip_blocker::inspection_result_t inspect(
+      const restinio::ip_blocker::incoming_info_t& info) noexcept {
+    try {
+      if (connections.Open(AddressOf(info.remote_endpoint().address())))
+        return restinio::ip_blocker::allow();
+    } catch (const std::exception&) {  // no memory to count it in
+    }
+    return restinio::ip_blocker::deny();
+  }
+
+  void state_changed(const restinio::connection_state::notice_t& notice) noexcept {
+    if (!restinio::holds_alternative<restinio::connection_state::closed_t>(notice.cause())) return;
+    try {
+      connections.Closed(AddressOf(notice.remote_endpoint().address()));
+    } catch (const std::exception&) {
+    }
+  }
+
+ private:
+  Connections& connections;
+};
+
+template <class Traits>
+struct Gated : Traits {
+  using ip_blocker_t = ConnectionGate;
+  using connection_state_listener_t = ConnectionGate;
+};
+
+using PlainTraits = Gated<restinio::default_single_thread_traits_t>;
+using TlsTraits = Gated<
+    restinio::single_thread_tls_traits_t<restinio::asio_timer_manager_t, restinio::null_logger_t>>;
 
 /// Malformed text has no fields.
 std::map<std::string, std::string> ReadFields(std::string_view text) {
@@ -33,9 +73,7 @@ std::map<std::string, std::string> ReadFields(std::string_view text) {
 }
 
 IpAddress ConnectionOf(const restinio::request_t& request) {
-  const asio::ip::address address = request.remote_endpoint().address();
-  if (address.is_v4()) return IpAddress(address.to_v4().to_bytes());
-  return IpAddress(address.to_v6().to_bytes());
+  return AddressOf(request.remote_endpoint().address());
 }
 
 std::vector<std::string_view> ForwardedFor(const restinio::request_t& request) {
@@ -108,6 +146,8 @@ template <class Traits>
 void Listen(const ServeOptions& options, restinio::server_settings_t<Traits> settings) {
   asio::io_context events;
   Peers peers(options.proxy);
+  Connections connections(peers);
+  const auto gate = std::make_shared<ConnectionGate>(connections);
   std::optional<Service> service;
   asio::ip::tcp::endpoint endpoint = Resolve(events, options.listen);
   settings.address(endpoint.address())
@@ -115,6 +155,11 @@ void Listen(const ServeOptions& options, restinio::server_settings_t<Traits> set
       .port(endpoint.port())
       .acceptor_post_bind_hook(
           [&](asio::ip::tcp::acceptor& bound) { endpoint = bound.local_endpoint(); })
+      // A busy listener comes round to its acceptor once in each round of its work, so that
+      // many accepts wait at once: new connections then wait for a round, not one round each.
+      .concurrent_accepts_count(kAcceptsAtOnce)
+      .ip_blocker(gate)
+      .connection_state_listener(gate)
       .socket_options_setter([](auto& socket) {
         socket.set_option(asio::ip::tcp::no_delay(true));
         // The time limits below begin after a TLS handshake; this ends one whose peer has vanished.

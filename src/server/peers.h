@@ -57,6 +57,7 @@ class Peers {
   /// that the proxy added. When that entry does not read, the request counts by the proxy's own
   /// address: a stranger then shares the count of everyone behind it, and chooses none.
   std::string ClientOf(const IpAddress& connection, const std::vector<std::string_view>& forwarded);
+  bool IsProxy(const IpAddress& connection) const { return connection == proxy; }
 
  private:
   /// Once an hour for each problem, so that a proxy that is set up wrong does not fill the log.

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "server/accounts.h"
+#include "server/peers.h"
 #include "server/reset_page.h"
 #include "server/rows.h"
 
@@ -41,6 +42,18 @@ Reply OnUpload(Database& database, const Call& call) {
   return Answer(Upload(database, call.token, call.body));
 }
 
+/// The callers that a peer, as `IpAddress::Counted` writes it, counts as.
+std::vector<std::string> PeerOf(const std::string& peer) {
+  return {"network " + NetworkOf(peer), "address " + peer};
+}
+
+/// The answer to a call that is refused a place in the pool, or has lost it.
+Reply Refuse(Workers::Taken why) {
+  if (why == Workers::Taken::kOverShare)
+    return Refuse({Code::kTooOften, "too many calls at once; wait a while"});
+  return Refuse({Code::kUnavailable, "the server is busy"});
+}
+
 Reply TellTime(Database&, const Call&) {
   using namespace std::chrono;
   const auto now = floor<milliseconds>(system_clock::now());
@@ -49,23 +62,29 @@ Reply TellTime(Database&, const Call&) {
 
 }  // namespace
 
-// One caller may keep all but one reader busy, so that another's read finds one free at once.
-// Each may have as many waiting as a game on every one of 500 connections. One address may have
-// all of its hourly sign-ups waiting, as a school's class does that signs up together.
+// Each caller's share of waiting is given for a network, an address in it, and an account there.
+// An address may have as many reads and writes waiting as a game on every one of 500
+// connections; a network twice an address's, for reads and logins. One caller may keep all but one
+// reader busy, so that another's read finds one free. A network may have all of an address's hourly
+// sign-ups waiting, as a school's class does that signs up together. The slow pools keep no more
+// than a newcomer, in its turn after one of each other network's, waits for before a game stops
+// waiting: of sign-ups and logins, each a hash of about 15 ms, 128 and 256.
 Service::Service(const std::string& database, MailOptions mail, std::string site)
     : mail(std::move(mail)),
       site(std::move(site)),
       signUps(kSignUpsFromAnAddress),
-      readers(database,
-              {.threads = 4, .mostWaiting = 4096, .mostWaitingEach = 512, .mostRunningEach = 3}),
+      readers(database, {.threads = 4,
+                         .mostWaiting = 4096,
+                         .mostWaitingEach = {1024, 512, 512},
+                         .mostRunningEach = 3}),
       // Each 64 writes that wait together share one sync.
       writers(database,
               {.threads = 2, .mostWaiting = 1024, .mostWaitingEach = 512, .together = 64}),
-      // As many as are done before a game stops waiting.
-      hashers(database, {.threads = 2, .mostWaiting = 256, .mostWaitingEach = 64}),
-      signers(database, {.threads = 1, .mostWaiting = 1024, .mostWaitingEach = 64}),
-      resetters(database, {.threads = 1, .mostWaiting = 256, .mostWaitingEach = 16}),
-      mailers(database, {.threads = 1, .mostWaiting = 256, .mostWaitingEach = 16}) {}
+      hashers(database, {.threads = 2, .mostWaiting = 256, .mostWaitingEach = {128, 64}}),
+      signers(database, {.threads = 1, .mostWaiting = 128, .mostWaitingEach = {64, 64}}),
+      resetters(database, {.threads = 1, .mostWaiting = 256, .mostWaitingEach = {32, 16}}),
+      // By the network and address that asked, then the mail address.
+      mailers(database, {.threads = 1, .mostWaiting = 256, .mostWaitingEach = {32, 16, 16}}) {}
 
 std::vector<Service::Route> Service::Routes() {
   return {
@@ -83,9 +102,9 @@ std::vector<Service::Route> Service::Routes() {
   };
 }
 
-/// The address first: the caller waits in its turn.
+/// The network, the address in it, and the account once its session is known.
 std::vector<std::string> Service::CallersOf(const Call& call) const {
-  std::vector<std::string> callers = {"address " + call.peer};
+  std::vector<std::string> callers = PeerOf(call.peer);
   if (call.token.empty()) return callers;
   if (const auto account = sessions.AccountOf(call.token)) callers.push_back("account " + *account);
   return callers;
@@ -106,7 +125,7 @@ void Service::Take(Call call, Respond respond) {
     return respond(Refuse({Code::kTooOften, "too many tries; wait a while"}));
   }
   std::vector<std::string> callers = CallersOf(call);
-  const bool unknownSession = !call.token.empty() && callers.size() == 1;
+  const bool unknownSession = !call.token.empty() && callers.size() == PeerOf(call.peer).size();
   auto work = [this, route, respond, unknownSession, pass,
                call = std::move(call)](Database& database) {
     Reply reply;
@@ -125,13 +144,10 @@ void Service::Take(Call call, Respond respond) {
   const auto failed = [respond] {
     respond(Refuse({Code::kServerFault, "the server has a fault"}));
   };
-  switch (route->workers.Add({std::move(callers), std::move(work), failed})) {
-    case Workers::Taken::kYes: break;
-    case Workers::Taken::kOverShare:
-      respond(Refuse({Code::kTooOften, "too many calls at once; wait a while"}));
-      break;
-    case Workers::Taken::kFull: respond(Refuse({Code::kUnavailable, "the server is busy"}));
-  }
+  const auto pushedOut = [respond](Workers::Taken why) { respond(Refuse(why)); };
+  const Workers::Taken taken =
+      route->workers.Add({std::move(callers), std::move(work), failed, pushedOut});
+  if (taken != Workers::Taken::kYes) respond(Refuse(taken));
 }
 
 void Service::Finish() {
@@ -151,7 +167,9 @@ Reply Service::RequestReset(Database& database, const Call& call) {
   const auto send = [this, email](Database& own) {
     if (const auto ticket = BeginReset(own, email)) SendResetMail(mail, site, *ticket);
   };
-  if (mailers.Add({{"mail to " + email}, send}) != Workers::Taken::kYes)
+  std::vector<std::string> callers = PeerOf(call.peer);
+  callers.push_back("mail to " + email);
+  if (mailers.Add({std::move(callers), send}) != Workers::Taken::kYes)
     throw Refusal(Code::kUnavailable, "the server is busy");
   return Answer({});
 }

@@ -7,6 +7,19 @@
 #include "platform/log.h"
 
 namespace vantrell::server {
+namespace {
+
+// A caller's asks of the last minute or so decide between callers with as many waiting.
+constexpr std::chrono::seconds kHalfLife(10);
+constexpr std::size_t kForgetEvery = 4096;
+constexpr std::size_t kMostRemembered = 1 << 16;
+
+}  // namespace
+
+std::uint64_t Workers::Decayed(const Asked& asked, std::chrono::steady_clock::time_point now) {
+  const auto halvings = (now - asked.since) / kHalfLife;
+  return halvings >= 64 ? 0 : asked.count >> halvings;
+}
 
 Workers::Workers(std::string database, Shares shares)
     : database(std::move(database)), shares(shares) {
@@ -14,22 +27,136 @@ Workers::Workers(std::string database, Shares shares)
 }
 
 Workers::Taken Workers::Add(Job job) {
+  std::optional<Job> out;
+  Taken why = Taken::kFull;
   {
     const std::lock_guard lock(mutex);
-    if (finishing || waiting >= shares.mostWaiting) return Taken::kFull;
-    for (const std::string& caller : job.callers) {
-      const auto found = held.find(caller);
-      if (found != held.end() && found->second.waiting >= shares.mostWaitingEach)
+    if (finishing) return Taken::kFull;
+    Remember(job);
+    // The narrowest flow on the job's way that holds as many as it may: the pool's, or a
+    // caller's. A job given way to there is within every wider one.
+    std::optional<std::vector<std::string>> full;
+    if (waiting >= shares.mostWaiting) full.emplace();
+    const std::vector<Flow*> path = PathOf(job);
+    for (std::size_t place = 0; place < job.callers.size(); ++place) {
+      const auto found = held.find(job.callers[place]);
+      if (found == held.end() || found->second.waiting < shares.mostWaitingEach[place]) continue;
+      // An account may have jobs waiting at other addresses too: then the job gives way.
+      if (place >= path.size() || path[place]->waiting != found->second.waiting)
         return Taken::kOverShare;
+      full.emplace(job.callers.begin(), job.callers.begin() + static_cast<long>(place) + 1);
+      why = Taken::kOverShare;
     }
-    ++waiting;
-    for (const std::string& caller : job.callers) Count(caller, 1, 0);
-    std::deque<Job>& queue = queues[job.callers.at(0)];
-    if (queue.empty()) turns.push_back(job.callers[0]);
-    queue.push_back(std::move(job));
+    if (full) {
+      const auto fattest = Fattest(*full, job);
+      if (!fattest) return why;
+      out.emplace(Remove(*fattest));
+    }
+    Put(std::move(job));
   }
+  if (out) out->pushedOut(why);
   changed.notify_one();
   return Taken::kYes;
+}
+
+std::vector<Workers::Flow*> Workers::PathOf(const Job& job) {
+  std::vector<Flow*> path;
+  Flow* flow = &all;
+  for (const std::string& caller : job.callers) {
+    const auto inner = flow->within.find(caller);
+    if (inner == flow->within.end()) break;
+    path.push_back(flow = &inner->second);
+  }
+  return path;
+}
+
+std::optional<std::vector<std::string>> Workers::Fattest(std::vector<std::string> keys,
+                                                         const Job& job) {
+  const auto now = std::chrono::steady_clock::now();
+  const Flow* flow = &all;
+  for (const std::string& key : keys) flow = &flow->within.at(key);
+  if (flow->waiting == 0) return std::nullopt;
+  bool onItsWay = true;  // the flow is where `job` would wait, or on its way there
+  while (true) {
+    // Of its own jobs and the callers within it, the one with the most waiting; of as many, the
+    // one on the job's way, so that asking again wins nothing; else the one that asked the most.
+    const bool endsHere = onItsWay && job.callers.size() == keys.size();
+    const std::string* wayOn = onItsWay && !endsHere ? &job.callers[keys.size()] : nullptr;
+    const std::string* chosen = nullptr;  // its own jobs
+    std::size_t most = flow->jobs.size();
+    std::uint64_t mostAsked = endsHere ? UINT64_MAX : 0;
+    for (const auto& [key, inner] : flow->within) {
+      const std::uint64_t askedOfIt = wayOn && key == *wayOn ? UINT64_MAX : AskedOf(key, now);
+      if (inner.waiting > most || (inner.waiting == most && askedOfIt > mostAsked)) {
+        chosen = &key;
+        most = inner.waiting;
+        mostAsked = askedOfIt;
+      }
+    }
+    if (!chosen) {
+      if (endsHere) return std::nullopt;  // its newest would be the job
+      return keys;
+    }
+    onItsWay = wayOn && *chosen == *wayOn;
+    keys.push_back(*chosen);
+    flow = &flow->within.at(*chosen);
+  }
+}
+
+void Workers::Put(Job job) {
+  ++waiting;
+  for (const std::string& caller : job.callers) Count(caller, 1, 0);
+  Flow* flow = &all;
+  for (const std::string& caller : job.callers) {
+    ++flow->waiting;
+    const auto [inner, added] = flow->within.try_emplace(caller);
+    if (added) flow->turns.push_back(caller);
+    flow = &inner->second;
+  }
+  ++flow->waiting;
+  if (flow->jobs.empty()) flow->turns.emplace_back();
+  flow->jobs.push_back(std::move(job));
+}
+
+Workers::Job Workers::Remove(const std::vector<std::string>& keys) {
+  std::vector<Flow*> flows = {&all};
+  for (const std::string& key : keys) flows.push_back(&flows.back()->within.at(key));
+  Flow& last = *flows.back();
+  Job job = std::move(last.jobs.back());
+  last.jobs.pop_back();
+  if (last.jobs.empty()) std::erase(last.turns, "");
+  for (std::size_t place = flows.size(); place-- > 0;) {
+    --flows[place]->waiting;
+    if (place > 0 && flows[place]->waiting == 0) {
+      std::erase(flows[place - 1]->turns, keys[place - 1]);
+      flows[place - 1]->within.erase(keys[place - 1]);
+    }
+  }
+  --waiting;
+  for (const std::string& caller : job.callers) Count(caller, -1, 0);
+  return job;
+}
+
+void Workers::Remember(const Job& job) {
+  const auto now = std::chrono::steady_clock::now();
+  if (++sinceForgotten >= kForgetEvery || asked.size() >= kMostRemembered) {
+    sinceForgotten = 0;
+    std::erase_if(asked, [&](const auto& entry) { return Decayed(entry.second, now) == 0; });
+    // A stranger who makes up callers faster than they are forgotten loses only the order of ties.
+    if (asked.size() >= kMostRemembered) asked.clear();
+  }
+  for (const std::string& caller : job.callers) {
+    Asked& own = asked[caller];
+    own.count = Decayed(own, now);
+    own.since = now;
+    ++own.count;
+  }
+}
+
+std::uint64_t Workers::AskedOf(const std::string& caller,
+                               std::chrono::steady_clock::time_point now) const {
+  const auto found = asked.find(caller);
+  return found == asked.end() ? 0 : Decayed(found->second, now);
 }
 
 void Workers::Finish() {
@@ -42,11 +169,14 @@ void Workers::Finish() {
 }
 
 bool Workers::MayJoin(const Job& job, const Group& group) const {
-  return std::ranges::all_of(job.callers, [&](const std::string& caller) {
-    const auto found = held.find(caller);
-    return group.callers.contains(caller) || found == held.end() ||
-           found->second.running < shares.mostRunningEach;
-  });
+  return std::ranges::all_of(job.callers,
+                             [&](const std::string& caller) { return MayRun(caller, group); });
+}
+
+bool Workers::MayRun(const std::string& caller, const Group& group) const {
+  const auto found = held.find(caller);
+  return group.callers.contains(caller) || found == held.end() ||
+         found->second.running < shares.mostRunningEach;
 }
 
 void Workers::Count(const std::string& caller, int waitingChange, int runningChange) {
@@ -57,33 +187,22 @@ void Workers::Count(const std::string& caller, int waitingChange, int runningCha
 }
 
 /// The jobs in turn that may start, up to `together` of them; none once the pool is finished.
-/// Each caller whose job is taken goes to the back of the turns. A group takes one thread, so its
-/// callers count as running once, however many of its jobs are theirs.
+/// A group takes one thread, so its callers count as running once, however many of its jobs are
+/// theirs.
 Workers::Group Workers::Next() {
   std::unique_lock lock(mutex);
   Group group;
   changed.wait(lock, [&] {
     while (group.jobs.size() < shares.together) {
-      const auto ready = std::ranges::find_if(turns, [&](const std::string& caller) {
-        return MayJoin(queues.at(caller).front(), group);
-      });
-      if (ready == turns.end()) break;
-      const std::string caller = *ready;
-      turns.erase(ready);
-      std::deque<Job>& queue = queues.at(caller);
-      Job& job = group.jobs.emplace_back(std::move(queue.front()));
-      queue.pop_front();
-      if (queue.empty()) {
-        queues.erase(caller);
-      } else {
-        turns.push_back(caller);
-      }
+      std::optional<Job> job = Take(all, group);
+      if (!job) break;
       --waiting;
-      for (const std::string& each : job.callers) {
+      for (const std::string& each : job->callers) {
         Count(each, -1, group.callers.insert(each).second ? 1 : 0);
       }
+      group.jobs.push_back(std::move(*job));
     }
-    return !group.jobs.empty() || (finishing && turns.empty());
+    return !group.jobs.empty() || (finishing && all.waiting == 0);
   });
   return group;
 }
@@ -139,6 +258,29 @@ std::vector<Workers::Round> Workers::Retries::After(const Round& round, Fault fa
   std::vector<Round> rounds;
   for (Job& job : jobs) rounds.push_back({{std::move(job)}, tries, true});
   return rounds;
+}
+
+std::optional<Workers::Job> Workers::Take(Flow& flow, const Group& group) {
+  for (auto turn = flow.turns.begin(); turn != flow.turns.end(); ++turn) {
+    const std::string key = *turn;
+    std::optional<Job> job;
+    if (key.empty()) {
+      if (MayJoin(flow.jobs.front(), group)) {
+        job.emplace(std::move(flow.jobs.front()));
+        flow.jobs.pop_front();
+      }
+    } else if (MayRun(key, group)) {  // else none within it may
+      Flow& inner = flow.within.at(key);
+      job = Take(inner, group);
+      if (job && inner.waiting == 0) flow.within.erase(key);
+    }
+    if (!job) continue;
+    --flow.waiting;
+    flow.turns.erase(turn);
+    if (key.empty() ? !flow.jobs.empty() : flow.within.contains(key)) flow.turns.push_back(key);
+    return job;
+  }
+  return std::nullopt;
 }
 
 void Workers::Work() {

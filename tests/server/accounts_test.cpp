@@ -234,7 +234,8 @@ TEST_F(ServerAccountsTest, AFloodOfSignUpsLeavesLoginsAloneAndOneAddressGetsSixt
     return statuses;
   };
 
-  for (int i = 0; i < 600; ++i) signUp(fmt::format("127.0.0.{}", 2 + i % 10));
+  // From networks of their own, as a network's addresses share one share of waiting.
+  for (int i = 0; i < 600; ++i) signUp(fmt::format("127.0.{}.2", 10 + i % 10));
   // Once the last is answered, the server has read them all.
   EXPECT_NE(flood.back().Receive().status, 429);
   flood.pop_back();

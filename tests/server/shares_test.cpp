@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <thread>
 
 #include "server_test.h"
@@ -78,6 +79,70 @@ TEST_F(ServerSharesTest, AStrangersFloodOfQueriesDoesNotHoldUpAnotherPlayersRead
     }
     EXPECT_EQ(flood.refused, 0) << name;
   }
+}
+
+/// Connections that each have asked for the time once and stay open.
+class Crowd {
+ public:
+  explicit Crowd(std::string address) : address(std::move(address)) {}
+
+  /// Each says so, as from behind a proxy.
+  std::vector<std::string> forwardedFor;
+
+  /// Whether a new connection from `from` is answered.
+  bool Open(const std::string& from) {
+    HttpLine& line = lines.emplace_back(address, from.c_str());
+    line.forwardedFor = forwardedFor;
+    try {
+      if (line.Ask("/cgi-bin/gts/time5a.pr?a=1").status == 200) return true;
+    } catch (const FileError&) {  // closed as soon as it was accepted
+    }
+    lines.pop_back();
+    return false;
+  }
+
+  /// How many of `count` new connections from `from` are answered.
+  int Open(const std::string& from, int count) {
+    int answered = 0;
+    for (int i = 0; i < count; ++i) answered += Open(from) ? 1 : 0;
+    return answered;
+  }
+
+  /// Closes one, and says whether a new one from `from` is answered once the server has seen it
+  /// close.
+  bool Reopen(const std::string& from) {
+    lines.pop_front();
+    for (int tries = 0; tries < 200; ++tries) {
+      if (Open(from)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+ private:
+  const std::string address;
+  std::deque<HttpLine> lines;
+};
+
+// An address holds 256 connections, and the addresses of a network (an IPv4 /24) 1,024 together;
+// one more is closed as soon as it is accepted, and one that closes gives its place back.
+TEST(ServerConnectionsTest, AnAddressAndANetworkHoldSoManyConnections) {
+  TestServer server;
+  Crowd crowd(server.Address());
+  EXPECT_EQ(crowd.Open("127.0.3.1", 257), 256);
+  EXPECT_TRUE(crowd.Reopen("127.0.3.1"));
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(crowd.Open(fmt::format("127.0.4.{}", i), 256), 256);
+  EXPECT_FALSE(crowd.Open("127.0.4.5"));
+  EXPECT_TRUE(crowd.Open("127.0.5.1"));
+}
+
+// Everyone's connections come through the proxy, so they are the proxy's to bound.
+TEST(ServerConnectionsTest, ATrustedProxyIsNotBounded) {
+  TestServer server({"--proxy", "127.0.0.2"});
+  Crowd crowd(server.Address());
+  crowd.forwardedFor = {"203.0.113.9"};
+  EXPECT_EQ(crowd.Open("127.0.0.2", 300), 300);
+  EXPECT_EQ(crowd.Open("127.0.0.3", 257), 256);
 }
 
 }  // namespace
