@@ -249,17 +249,18 @@ std::string OwnNetwork(int first, int n) {
   return fmt::format("127.{}.{}.1", first + n / 250, n % 250);
 }
 
+/// The row of a sign-up under `name`, as a game sends it.
+wire::Row SignUpOf(const std::string& name) {
+  return {{"username", name}, {"password", HttpLine::kPassword}, {"email", name + "@example.org"}};
+}
+
 /// A player who comes new: a sign-up, on a new connection from a network of its own.
 double SignUpTime(Loaded& loaded) {
   static int count = 0;
   const std::string name = fmt::format("player{}", count);
   HttpLine line(loaded.server.Address(), OwnNetwork(220, count++).c_str());
-  return Milliseconds([&] {
-    Expect(line.Ask("/api/signup",
-                    wire::Write(wire::Request{.row = {{"username", name},
-                                                      {"password", HttpLine::kPassword},
-                                                      {"email", name + "@example.org"}}})));
-  });
+  return Milliseconds(
+      [&] { Expect(line.Ask("/api/signup", wire::Write(wire::Request{.row = SignUpOf(name)}))); });
 }
 
 /// A chat poll on a new connection, the game's first request on it.
@@ -296,13 +297,14 @@ void MeasureCrowds() {
   };
   {
     const Flood flood(
+        loaded.server, 250 * 6, [](int i) { return fmt::format("127.0.8.{}", 1 + i / 6); },
+        Numbered("/api/signup", [](int n) { return SignUpOf(fmt::format("t{}", n)); }));
+    beside("sign-ups from 250 addresses of one network x 6");
+  }
+  {
+    const Flood flood(
         loaded.server, 1400, [](int i) { return OwnNetwork(10, i / 2); },
-        Numbered("/api/signup", [](int n) {
-          const std::string name = fmt::format("s{}", n);
-          return wire::Row{{"username", name},
-                           {"password", HttpLine::kPassword},
-                           {"email", name + "@example.org"}};
-        }));
+        Numbered("/api/signup", [](int n) { return SignUpOf(fmt::format("s{}", n)); }));
     beside("sign-ups from 700 networks x 2");
   }
   {
@@ -321,9 +323,11 @@ void MeasureCrowds() {
           return std::pair{std::string("/api/query"), body};
         });
     const std::string what = "9 networks' 480 connections each";
+    // The kept-alive poll first: its line would be closed while idle through 101 slow first
+    // requests.
+    beside(what);
     Report({"a first request beside " + what, "ms",
             Median(101, [&] { return FirstRequestTime(loaded); }), first, 3});
-    beside(what);
   }
 }
 
