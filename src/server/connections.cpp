@@ -14,6 +14,7 @@ std::string NetworkKey(const IpAddress& address) { return "network " + address.N
 
 bool Connections::Open(const IpAddress& address) {
   if (peers.IsProxy(address)) return true;
+  const std::lock_guard lock(mutex);
   const std::string own = address.Counted();
   const std::string network = NetworkKey(address);
   const auto count = [&](const std::string& key) {
@@ -28,6 +29,7 @@ bool Connections::Open(const IpAddress& address) {
 
 void Connections::Closed(const IpAddress& address) {
   if (peers.IsProxy(address)) return;
+  const std::lock_guard lock(mutex);
   Forget(address.Counted());
   Forget(NetworkKey(address));
 }

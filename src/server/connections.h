@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -9,9 +10,9 @@
 namespace vantrell::server {
 
 /// How many connections each address and each network holds, so that one beyond their bounds is
-/// closed as soon as it is accepted: a stranger's crowd of connections then costs the listener
+/// refused as soon as it is accepted: a stranger's crowd of connections then costs the listener
 /// no more than a few players' do. A trusted proxy's own are not counted, since everyone's
-/// come through it. It is used on the listener's one thread.
+/// come through it. May be used from any thread.
 class Connections {
  public:
   explicit Connections(const Peers& peers) : peers(peers) {}
@@ -24,6 +25,7 @@ class Connections {
   void Forget(const std::string& key);
 
   const Peers& peers;
+  std::mutex mutex;
   std::unordered_map<std::string, std::size_t> open;  // by address and by network
 };
 

@@ -5,6 +5,9 @@
 #include <restinio/all.hpp>
 #include <restinio/tls.hpp>
 
+#include <mutex>
+#include <thread>
+
 #include "platform/numbers.h"
 #include "server/connections.h"
 #include "server/peers.h"
@@ -19,13 +22,27 @@ using namespace std::chrono_literals;
 constexpr std::size_t kLargestBody = wire::kLargestUpload + (1 << 20);
 constexpr std::size_t kLargestForm = 4096;
 constexpr std::size_t kAcceptsAtOnce = 64;
+// Threads that read and write the connections, as many as read the database: a crowd of busy
+// connections then waits on the readers' turns, where each network has its own, rather than in
+// one thread's line of everyone's reads.
+constexpr int kListeningThreads = 4;
+// A connection beyond its address's or network's bound waits this long before its request is
+// refused and it is closed: a stranger who opens another as soon as one is closed then comes round
+// once in this time, not as fast as the listener can accept. No more than so many connections are
+// kept so at once; beyond that, they are closed once accepted.
+constexpr auto kHeldFor = 1s;
+constexpr std::size_t kMostHeld = 4096;
 
 IpAddress AddressOf(const asio::ip::address& address) {
   if (address.is_v4()) return IpAddress(address.to_v4().to_bytes());
   return IpAddress(address.to_v6().to_bytes());
 }
 
-/// Tells `Connections` of each connection as it is accepted, and as it closes.
+/// Tells `Connections` of each connection as it is accepted, and as it closes. One beyond the
+/// bounds is held: its request waits `kHeldFor`, and is then refused and the connection closed.
+/// Closing it at once would have a stranger who opens another at once come round again in the
+/// time of an accept, and a crowd of them would then keep the listener from everyone else's.
+/// Used from every listening thread.
 class ConnectionGate {
  public:
   explicit ConnectionGate(Connections& connections) : connections(connections) {}
@@ -35,6 +52,12 @@ class ConnectionGate {
     try {
       if (connections.Open(AddressOf(info.remote_endpoint().address())))
         return restinio::ip_blocker::allow();
+      const std::lock_guard lock(mutex);
+      if (heldCount < kMostHeld) {
+        ++held[info.remote_endpoint()];
+        ++heldCount;
+        return restinio::ip_blocker::allow();
+      }
     } catch (const std::exception&) {  // no memory to count it in
     }
     return restinio::ip_blocker::deny();
@@ -43,13 +66,33 @@ class ConnectionGate {
   void state_changed(const restinio::connection_state::notice_t& notice) noexcept {
     if (!restinio::holds_alternative<restinio::connection_state::closed_t>(notice.cause())) return;
     try {
+      if (Release(notice.remote_endpoint())) return;
       connections.Closed(AddressOf(notice.remote_endpoint().address()));
     } catch (const std::exception&) {
     }
   }
 
+  /// Whether the connection is one beyond the bounds.
+  bool IsHeld(const asio::ip::tcp::endpoint& peer) {
+    const std::lock_guard lock(mutex);
+    return held.contains(peer);
+  }
+
  private:
+  /// Whether the connection that closed was held. Its endpoint is its own while it is open.
+  bool Release(const asio::ip::tcp::endpoint& peer) {
+    const std::lock_guard lock(mutex);
+    const auto found = held.find(peer);
+    if (found == held.end()) return false;
+    if (--found->second == 0) held.erase(found);
+    --heldCount;
+    return true;
+  }
+
   Connections& connections;
+  std::mutex mutex;
+  std::map<asio::ip::tcp::endpoint, int> held;
+  std::size_t heldCount = 0;
 };
 
 template <class Traits>
@@ -58,9 +101,8 @@ struct Gated : Traits {
   using connection_state_listener_t = ConnectionGate;
 };
 
-using PlainTraits = Gated<restinio::default_single_thread_traits_t>;
-using TlsTraits = Gated<
-    restinio::single_thread_tls_traits_t<restinio::asio_timer_manager_t, restinio::null_logger_t>>;
+using PlainTraits = Gated<restinio::default_traits_t>;
+using TlsTraits = Gated<restinio::default_tls_traits_t>;
 
 /// Malformed text has no fields.
 std::map<std::string, std::string> ReadFields(std::string_view text) {
@@ -99,13 +141,24 @@ Call ReadCall(const restinio::request_t& request, Peers& peers) {
   return call;
 }
 
-void Answer(restinio::request_t& request, Reply reply) {
+void Answer(restinio::request_t& request, Reply reply, bool close = false) {
   const restinio::http_status_code_t status(static_cast<std::uint16_t>(reply.status));
-  request.create_response({status, reply.status == 200 ? "OK" : "Refused"})
-      .append_header(restinio::http_field::content_type, reply.type)
+  auto response = request.create_response({status, reply.status == 200 ? "OK" : "Refused"});
+  response.append_header(restinio::http_field::content_type, reply.type)
       .append_header(restinio::http_field::cache_control, "no-store")
-      .set_body(std::move(reply.body))
-      .done();
+      .set_body(std::move(reply.body));
+  if (close) response.connection_close();
+  response.done();
+}
+
+/// Refuses a held connection's request once `kHeldFor` has passed, and closes the connection.
+void RefuseHeld(asio::io_context& events, const restinio::request_handle_t& request) {
+  const auto timer = std::make_shared<asio::steady_timer>(events, kHeldFor);
+  timer->async_wait([timer, request](const asio::error_code&) {
+    const wire::Refusal refusal(wire::Code::kTooOften,
+                                "too many connections at once; wait a while");
+    Answer(*request, {static_cast<int>(refusal.code), wire::Write(refusal)}, true);
+  });
 }
 
 asio::ip::tcp::endpoint Resolve(asio::io_context& events, const std::string& listen) {
@@ -139,7 +192,11 @@ void RunUntilTold(asio::io_context& events, bool endWithInput, const std::string
   }
   fmt::print("listening on {}\n", address);
   std::fflush(stdout);
-  events.run();
+  {
+    std::vector<std::jthread> others;
+    for (int i = 1; i < kListeningThreads; ++i) others.emplace_back([&] { events.run(); });
+    events.run();
+  }
 }
 
 template <class Traits>
@@ -175,6 +232,10 @@ void Listen(const ServeOptions& options, restinio::server_settings_t<Traits> set
       .handle_request_timeout(30s)
       .write_http_response_timelimit(30s)
       .request_handler([&](const restinio::request_handle_t& request) {
+        if (gate->IsHeld(request->remote_endpoint())) {
+          RefuseHeld(events, request);
+          return restinio::request_accepted();
+        }
         service->Take(ReadCall(*request, peers),
                       [request](Reply reply) { Answer(*request, std::move(reply)); });
         return restinio::request_accepted();

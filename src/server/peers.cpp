@@ -129,6 +129,7 @@ std::string Peers::ClientOf(const IpAddress& connection,
 
 void Peers::Complain(int problem, std::string_view entry) {
   const auto now = std::chrono::steady_clock::now();
+  const std::lock_guard lock(mutex);
   auto& last = complained.at(problem);
   if (last && now - *last < std::chrono::hours(1)) return;
   last = now;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,7 +47,7 @@ std::string NetworkOf(std::string_view counted);
 std::optional<IpAddress> ReadForwarded(std::string_view entry);
 
 /// Whose address a request comes from: the connection's, or the client's that a trusted proxy
-/// in front names. It is used on the listener's one thread.
+/// in front names. May be used from any thread.
 class Peers {
  public:
   /// `proxy` is the address of that proxy, or empty for none. Throws when it is no address.
@@ -64,6 +65,7 @@ class Peers {
   void Complain(int problem, std::string_view entry);
 
   std::optional<IpAddress> proxy;
+  std::mutex mutex;
   std::array<std::optional<std::chrono::steady_clock::time_point>, 2> complained;
 };
 

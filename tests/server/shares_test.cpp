@@ -136,6 +136,20 @@ TEST(ServerConnectionsTest, AnAddressAndANetworkHoldSoManyConnections) {
   EXPECT_TRUE(crowd.Open("127.0.5.1"));
 }
 
+// A connection beyond the bound is told why before it is closed, rather than closed at once, which
+// a stranger would only answer with another.
+TEST(ServerConnectionsTest, OneBeyondTheBoundIsRefusedAndClosed) {
+  TestServer server;
+  const std::string address = server.Address();  // of one instance
+  Crowd crowd(address);
+  ASSERT_EQ(crowd.Open("127.0.6.1", 256), 256);
+  HttpLine beyond(address, "127.0.6.1");
+  const HttpReply reply = beyond.Ask("/cgi-bin/gts/time5a.pr?a=1");
+  EXPECT_EQ(reply.status, 429);
+  EXPECT_THAT(reply.body, testing::HasSubstr("too many connections at once"));
+  EXPECT_THROW(beyond.Ask("/cgi-bin/gts/time5a.pr?a=1"), FileError);
+}
+
 // Everyone's connections come through the proxy, so they are the proxy's to bound.
 TEST(ServerConnectionsTest, ATrustedProxyIsNotBounded) {
   TestServer server({"--proxy", "127.0.0.2"});
