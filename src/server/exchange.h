@@ -20,6 +20,9 @@ struct Reply {
   int status = 200;
   std::string body;
   const char* type = "application/json";
+  // A refusal that tells its caller to wait (a full queue, a share, a count), answered a while
+  // after it is decided.
+  bool waits = false;
 };
 
 /// May be called from any thread.

@@ -5,6 +5,8 @@
 #include <restinio/all.hpp>
 #include <restinio/tls.hpp>
 
+#include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -32,6 +34,13 @@ constexpr int kListeningThreads = 4;
 // kept so at once; beyond that, they are closed once accepted.
 constexpr auto kHeldFor = 1s;
 constexpr std::size_t kMostHeld = 4096;
+// A refusal that tells its caller to wait is answered as long after it is decided, for the same
+// reason: a stranger who asks again once answered then costs a timer in this time, not a round of
+// reads and refusals as fast as the server can make them. An honest game sees its refusal a second
+// later, well within its patience. No more than so many wait at once; beyond that, they are
+// answered at once. Each connection has at most one, but connections are bounded only by address
+// and network.
+constexpr std::size_t kMostRefusedLater = 16384;
 
 IpAddress AddressOf(const asio::ip::address& address) {
   if (address.is_v4()) return IpAddress(address.to_v4().to_bytes());
@@ -151,15 +160,47 @@ void Answer(restinio::request_t& request, Reply reply, bool close = false) {
   response.done();
 }
 
-/// Refuses a held connection's request once `kHeldFor` has passed, and closes the connection.
-void RefuseHeld(asio::io_context& events, const restinio::request_handle_t& request) {
+/// Answers once `kHeldFor` has passed, on a timer rather than a thread, then calls `then`.
+void AnswerLater(asio::io_context& events, const restinio::request_handle_t& request, Reply reply,
+                 bool close, std::function<void()> then = {}) {
   const auto timer = std::make_shared<asio::steady_timer>(events, kHeldFor);
-  timer->async_wait([timer, request](const asio::error_code&) {
-    const wire::Refusal refusal(wire::Code::kTooOften,
-                                "too many connections at once; wait a while");
-    Answer(*request, {static_cast<int>(refusal.code), wire::Write(refusal)}, true);
+  timer->async_wait([timer, request, reply = std::move(reply), close,
+                     then = std::move(then)](const asio::error_code&) mutable {
+    if (then) then();
+    Answer(*request, std::move(reply), close);
   });
 }
+
+/// Refuses a held connection's request once `kHeldFor` has passed, and closes the connection.
+void RefuseHeld(asio::io_context& events, const restinio::request_handle_t& request) {
+  const wire::Refusal refusal(wire::Code::kTooOften, "too many connections at once; wait a while");
+  AnswerLater(events, request, {static_cast<int>(refusal.code), wire::Write(refusal)}, true);
+}
+
+/// Answers the service's replies: a refusal that tells its caller to wait once `kHeldFor` has
+/// passed, while no more than `kMostRefusedLater` wait so; anything else at once. Used from any
+/// thread.
+class Answers {
+ public:
+  explicit Answers(asio::io_context& events) : events(events) {}
+
+  void Give(const restinio::request_handle_t& request, Reply reply) {
+    if (reply.waits && !ending) {
+      if (waiting.fetch_add(1) < kMostRefusedLater)
+        return AnswerLater(events, request, std::move(reply), false, [this] { --waiting; });
+      --waiting;
+    }
+    Answer(*request, std::move(reply));
+  }
+
+  /// Those that come once the server is ending are answered at once, as nothing waits for them.
+  void End() { ending = true; }
+
+ private:
+  asio::io_context& events;
+  std::atomic<std::size_t> waiting = 0;
+  std::atomic<bool> ending = false;
+};
 
 asio::ip::tcp::endpoint Resolve(asio::io_context& events, const std::string& listen) {
   const std::size_t colon = listen.rfind(':');
@@ -202,6 +243,7 @@ void RunUntilTold(asio::io_context& events, bool endWithInput, const std::string
 template <class Traits>
 void Listen(const ServeOptions& options, restinio::server_settings_t<Traits> settings) {
   asio::io_context events;
+  Answers answers(events);
   Peers peers(options.proxy);
   Connections connections(peers);
   const auto gate = std::make_shared<ConnectionGate>(connections);
@@ -236,8 +278,9 @@ void Listen(const ServeOptions& options, restinio::server_settings_t<Traits> set
           RefuseHeld(events, request);
           return restinio::request_accepted();
         }
-        service->Take(ReadCall(*request, peers),
-                      [request](Reply reply) { Answer(*request, std::move(reply)); });
+        service->Take(ReadCall(*request, peers), [request, &answers](Reply reply) {
+          answers.Give(request, std::move(reply));
+        });
         return restinio::request_accepted();
       });
   restinio::http_server_t<Traits> server(restinio::external_io_context(events),
@@ -250,6 +293,7 @@ void Listen(const ServeOptions& options, restinio::server_settings_t<Traits> set
   service.emplace(options.database, options.mail, options.site.empty() ? address : options.site);
   RunUntilTold(events, options.endWithInput, address);
 
+  answers.End();
   server.close_sync();
   service->Finish();
   events.restart();

@@ -23,6 +23,14 @@ Reply Refuse(const Refusal& refusal) {
   return {std::max(static_cast<int>(refusal.code), 400), wire::Write(refusal)};
 }
 
+/// A refusal that tells its caller to wait. It is answered a while later, so that a stranger who
+/// asks again as soon as answered comes round no faster than that, however fast the server refuses.
+Reply RefuseForAWhile(const Refusal& refusal) {
+  Reply reply = Refuse(refusal);
+  reply.waits = true;
+  return reply;
+}
+
 Reply Answer(const wire::Rows& rows) { return {200, wire::Write(rows)}; }
 
 template <auto operation>
@@ -50,8 +58,8 @@ std::vector<std::string> PeerOf(const std::string& peer) {
 /// The answer to a call that is refused a place in the pool, or has lost it.
 Reply Refuse(Workers::Taken why) {
   if (why == Workers::Taken::kOverShare)
-    return Refuse({Code::kTooOften, "too many calls at once; wait a while"});
-  return Refuse({Code::kUnavailable, "the server is busy"});
+    return RefuseForAWhile({Code::kTooOften, "too many calls at once; wait a while"});
+  return RefuseForAWhile({Code::kUnavailable, "the server is busy"});
 }
 
 Reply TellTime(Database&, const Call&) {
@@ -122,7 +130,7 @@ void Service::Take(Call call, Respond respond) {
 
   SignUpGate::Pass pass;
   if (&route->workers == &signers && !(pass = signUps.Admit(call.peer))) {
-    return respond(Refuse({Code::kTooOften, "too many tries; wait a while"}));
+    return respond(RefuseForAWhile({Code::kTooOften, "too many tries; wait a while"}));
   }
   std::vector<std::string> callers = CallersOf(call);
   const bool unknownSession = !call.token.empty() && callers.size() == PeerOf(call.peer).size();

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -255,7 +256,10 @@ TEST_F(ServerAccountsTest, AFloodOfSignUpsLeavesLoginsAloneAndOneAddressGetsSixt
 
 // Over its count, an address is refused where its calls come in, so that its flood takes no
 // place in the queue of the one signing thread: a sign-up from elsewhere waits only its turn.
+// Each refusal is answered a second late, so that the flood's connections, each asking again once
+// answered, make their thousand in some seconds, and stop together.
 TEST_F(ServerAccountsTest, AFloodOfSignUpsFromOneAddressLeavesEveryOtherAddressItsSignUps) {
+  const auto began = std::chrono::steady_clock::now();
   std::atomic<int> made = 0;
   const auto signUp = [&](HttpLine& line) {
     const std::string name = fmt::format("u{}", made++);
@@ -278,7 +282,7 @@ TEST_F(ServerAccountsTest, AFloodOfSignUpsFromOneAddressLeavesEveryOtherAddressI
         for (const auto& [status, count] : statuses) flooded[status] += count;
       });
     }
-    while (made < 1000) std::this_thread::yield();
+    while (made < 1100) std::this_thread::yield();  // of which 60 are let through
     std::vector<std::future<int>> others;
     for (int i = 0; i < 16; ++i) {
       others.push_back(std::async(std::launch::async, [&, i, address = server.Address()] {
@@ -287,13 +291,19 @@ TEST_F(ServerAccountsTest, AFloodOfSignUpsFromOneAddressLeavesEveryOtherAddressI
       }));
     }
     for (std::future<int>& other : others) EXPECT_EQ(other.get(), 200);
+    // All at once: each stops once its refusal is answered, and one by one would take a second
+    // each.
+    for (std::jthread& thread : flood) thread.request_stop();
   }
   EXPECT_EQ(flooded[200], 60);
   EXPECT_GT(flooded[429], 1000);
   EXPECT_EQ(flooded[200] + flooded[429], made - 16);
   // The others were refused before they waited for the thread that counts in the database: it
-  // counted only those that each instance let through before it heard the count.
-  EXPECT_LE(ParseInt(*Sql("SELECT max(tries) FROM attempts")), 2 * (60 + 1));
+  // counted only those that each instance let through before it heard the count, and the one that
+  // each lets through in every minute since, in case the count was ended by hand.
+  const auto minutes =
+      std::chrono::duration_cast<std::chrono::minutes>(std::chrono::steady_clock::now() - began);
+  EXPECT_LE(ParseInt(*Sql("SELECT max(tries) FROM attempts")), 2 * (60 + 1 + minutes.count()));
 }
 
 TEST_F(ServerAccountsTest, AResetRequestDoesNotTellWhetherTheAddressIsKnown) {
