@@ -820,6 +820,42 @@ TEST_F(CustodyTest, AListingKeptByAnEarlierGameIsFinishedOnceWhereverItsPieceWas
   }
 }
 
+// Such a listing is brought to today's form with two writes, the slot's note and then the kept
+// entry: a game that stops at either, and is started again, lists its piece once, for one fee.
+TEST_F(CustodyTest, AListingKeptByAnEarlierGameIsListedOnceWhereverTheGameStopped) {
+  for (int nth = 1, reached = 1; nth <= reached; ++nth) {
+    SCOPED_TRACE(testing::Message() << "write " << nth);
+    Equip piece = Find();
+    Pieces(*ann).pop_back();
+    Pieces(*ann).push_back(piece);
+    SaveAs(*ann, "甲");
+    const int listings = std::ssize(StoredRows<TradeTable>(*ann));
+    const int coins = Amount(StoredRecordOf(*ann).wulin);
+    Platform& platform = ann->platform;
+    platform.preferences.SetString(fmt::format("listing {} ann", platform.settings.cloudServer),
+                                   wire::Write({{{"key", NewRequestKey()},
+                                                 {"price", std::to_string(kPrice)},
+                                                 {"fee", std::to_string(kFee)},
+                                                 {"piece", ToJson(piece)},
+                                                 {"score", General(piece.Score)}}}));
+    StopAtWrite(ann, nth);
+    OpenFromMenu(*ann, "拍卖行");
+    ann->WaitForAnswers();
+    if (writes >= nth) reached = nth + 1;
+    isWriteDone = nullptr;
+    ann.Restart("甲");
+    OpenFromMenu(*ann, "拍卖行");
+    ann->WaitForAnswers();
+    EXPECT_EQ(std::ranges::count(Pieces(*ann), piece.Score, &Equip::Score), 0);
+    EXPECT_EQ(std::ranges::count(ann.SlotPieces("甲"), piece.Score, &Equip::Score), 0);
+    EXPECT_EQ(std::ssize(StoredRows<TradeTable>(*ann)), listings + 1);
+    EXPECT_EQ(Amount(StoredRecordOf(*ann).wulin), coins - kFee);
+    ann->Tap("close");
+    Pieces(*ann).clear();
+    SaveAs(*ann, "甲");
+  }
+}
+
 // The same server, however the settings write its address, finds its trades; no other does.
 TEST_F(CustodyTest, TheSameServerWrittenAnotherWayFindsItsTradesAndNoOtherDoes) {
   Platform& platform = ann->platform;
